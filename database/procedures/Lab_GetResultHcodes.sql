@@ -1,0 +1,5 @@
+-- The saved result of a fixed-layout exam, as one row. The windows read the findings by position, so the order
+-- of each table's columns matters: the request number at 0, then the findings, then the header by name.
+CREATE PROCEDURE Lab_GetResultHcodes (@RequestNum) AS
+
+SELECT * FROM tbLabResultAPTT JOIN vwResultHeader USING (RequestNum) WHERE RequestNum = @RequestNum;

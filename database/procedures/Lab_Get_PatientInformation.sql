@@ -1,0 +1,22 @@
+-- The request record. The method and the finished time are those last saved.
+CREATE PROCEDURE Lab_Get_PatientInformation (@RequestNum) AS
+
+SELECT m.HospNum, m.IDNum, p.PatientName, p.Sex, p.Age, p.CivilStatus, m.RoomID, '' AS Class, m.Ward,
+       m.RequestDate, doctor.Doctor, 'N' AS Rush, m.RefNum, 'N' AS Transplant, 'N' AS Dialysis, '' AS ORNum,
+       v.Exam AS ExamName, s.LabSection, m.SectionID, v.Code, v.FormType, v.ValueType,
+       pathologist.Doctor AS Pathologist, v.SpecimenID, v.Specimen,
+       reader.Doctor AS Reader, m.ReaderID,
+       coalesce(nullif(m.Physician, ''), physician.Doctor) AS Physician, m.PhysicianID,
+       '' AS SupExamID, '' AS SupExam, m.ResidentID AS ResidentId, resident.Doctor AS Resident,
+       v.WithReagent, m.PatientType, r.Method, p.BloodType, r.DateFinished, p.Address
+FROM tbLabMaster m
+JOIN tbPatient p ON p.HospNum = m.HospNum
+JOIN tbCoLabValues v ON v.Code = m.ItemID
+JOIN tbCoLabSection s ON s.SectionID = m.SectionID
+LEFT JOIN tbLabResult r ON r.RequestNum = m.RequestNum
+LEFT JOIN tbCoDoctor doctor ON doctor.DoctorID = m.DoctorID
+LEFT JOIN tbCoDoctor pathologist ON pathologist.DoctorID = s.PathologistID
+LEFT JOIN tbCoDoctor reader ON reader.DoctorID = m.ReaderID
+LEFT JOIN tbCoDoctor physician ON physician.DoctorID = m.PhysicianID
+LEFT JOIN tbCoDoctor resident ON resident.DoctorID = m.ResidentID
+WHERE m.RequestNum = @RequestNum;

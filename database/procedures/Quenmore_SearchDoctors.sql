@@ -1,0 +1,6 @@
+-- The doctor with a code, or all doctors for an empty one, among those of a status.
+CREATE PROCEDURE Quenmore_SearchDoctors (@DoctorID, @Status) AS
+
+SELECT DoctorID, Doctor FROM tbCoDoctor
+WHERE (@DoctorID = '' OR DoctorID = @DoctorID) AND Status = @Status
+ORDER BY Doctor;

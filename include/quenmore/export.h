@@ -1,0 +1,3 @@
+#pragma once
+
+#define QUENMORE_EXPORT __attribute__((visibility("default")))

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/db/rows.h"
+#include "platform/db/statement.h"
+
+#include <memory>
+
+namespace quenmore {
+
+/// An open database. Callers never know which engine answers; a failure is thrown with its description.
+class Connection {
+public:
+    virtual ~Connection() = default;
+
+    /// Runs the statement to its end and returns its rows, if it has any.
+    virtual Rows run(const Statement& statement) = 0;
+
+    // Use these through `Transaction`.
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+
+    std::optional<Row> firstRow(const Statement& statement);
+};
+
+/// Opens the database that a connection string names: a file if its server is "sqlite:PATH", else a SQL
+/// Server.
+std::unique_ptr<Connection> openConnection(const QString& connectionString);
+
+/// All or nothing: whatever ran since construction is rolled back unless `commit` succeeds. Never nested.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+private:
+    Connection& connection_;
+    bool committed_ = false;
+};
+
+} // namespace quenmore

@@ -1,0 +1,191 @@
+// Invariants:
+// - A file is written to only after it has proved to be a Quenmore database, and opening never creates one.
+// - A commit that has returned is on the disk.
+// - Whatever writes takes the write lock as it begins, so that two workstations queue and neither fails
+// halfway.
+// - A procedure call is atomic, inside a transaction or outside one.
+
+#include "platform/db/embedded.h"
+
+#include "platform/db/embedded_dialect.h"
+#include "platform/db/embedded_procedure.h"
+#include "platform/text/error.h"
+#include "platform/text/strings.h"
+
+#include <QDir>
+#include <QScopeGuard>
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <map>
+
+namespace quenmore {
+namespace {
+
+constexpr int applicationId = 0x51'4d'4c'42;
+constexpr int busyTimeoutMs = 10'000;
+
+void bindValue(SQLite::Statement& statement, int index, const Value& value)
+{
+    if (const auto* text = std::get_if<QString>(&value))
+        statement.bind(index, text->toStdString());
+    else if (const auto* number = std::get_if<int>(&value))
+        statement.bind(index, *number);
+    else
+        statement.bind(index);
+}
+
+Rows fetchAll(SQLite::Statement& statement)
+{
+    const auto reset = qScopeGuard([&] { statement.tryReset(); });
+    Rows rows;
+    QStringList columns;
+    while (statement.executeStep()) {
+        std::vector<Field> fields(statement.getColumnCount());
+        for (int position = 0; position < statement.getColumnCount(); ++position) {
+            const SQLite::Column column = statement.getColumn(position);
+            if (rows.empty())
+                columns << column.getName();
+            if (!column.isNull())
+                fields[position] = Field(QString::fromStdString(column.getString()));
+        }
+        rows.emplace_back(columns, std::move(fields));
+    }
+    return rows;
+}
+
+Values valuesOf(const Row& row)
+{
+    Values values;
+    for (int position = 0; position < row.size(); ++position)
+        values.push_back(row[position].isNull() ? Value(sqlNull) : row[position].text());
+    return values;
+}
+
+class EmbeddedConnection final : public Connection {
+public:
+    explicit EmbeddedConnection(const QString& path)
+        : database_(path.toStdString(), SQLite::OPEN_READWRITE, busyTimeoutMs)
+    {
+        if (database_.execAndGet("PRAGMA application_id").getInt() != applicationId)
+            throw Error("it is not a Quenmore database");
+        database_.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+        addServerFunctions(database_);
+    }
+
+    Rows run(const Statement& statement) override
+    {
+        const QString text = withoutCatalogs(statement.text);
+        if (statement.kind == Statement::Kind::Query)
+            return runQuery(text, statement.values);
+
+        const EmbeddedProcedure& procedure = EmbeddedProcedure::named(text);
+        return procedure.writes ? callAtomically(procedure, statement.values)
+                                : call(procedure, statement.values);
+    }
+
+    void begin() override { execute("BEGIN IMMEDIATE"); }
+    void commit() override { execute("COMMIT"); }
+    void rollback() override { execute("ROLLBACK"); }
+
+private:
+    SQLite::Statement& prepared(const std::string& sql)
+    {
+        return statements_.try_emplace(sql, database_, sql).first->second;
+    }
+
+    void execute(const std::string& sql) { fetchAll(prepared(sql)); }
+
+    Rows runQuery(const QString& sql, const Values& values)
+    {
+        SQLite::Statement& statement = prepared(sql.toStdString());
+        if (statement.getBindParameterCount() != int(values.size()))
+            throw Error(QString("%1 values do not fit the query: %2").arg(values.size()).arg(sql));
+        for (std::size_t index = 0; index < values.size(); ++index)
+            bindValue(statement, int(index) + 1, values[index]);
+        return fetchAll(statement);
+    }
+
+    Rows callAtomically(const EmbeddedProcedure& procedure, const Values& values)
+    {
+        if (sqlite3_get_autocommit(database_.getHandle())) {
+            Transaction transaction(*this);
+            Rows rows = call(procedure, values);
+            transaction.commit();
+            return rows;
+        }
+        execute("SAVEPOINT call");
+        auto undo = qScopeGuard([&] { database_.tryExec("ROLLBACK TO call; RELEASE call"); });
+        Rows rows = call(procedure, values);
+        execute("RELEASE call");
+        undo.dismiss();
+        return rows;
+    }
+
+    /// Returns the rows of the first SELECT that has any.
+    Rows call(const EmbeddedProcedure& procedure, const Values& values)
+    {
+        const Values arguments = procedure.argumentsFrom(values);
+        Rows result;
+        for (const auto& step : procedure.steps) {
+            if (!procedure.writes && !result.empty())
+                break;
+            SQLite::Statement& statement = prepared(step.sql);
+            for (std::size_t each = 0; each < arguments.size(); ++each) {
+                if (const int index = statement.getIndex(procedure.parameters[each].name.c_str()))
+                    bindValue(statement, index, arguments[each]);
+            }
+            Rows rows = fetchAll(statement);
+            if (!step.callee.isEmpty() && !rows.empty())
+                rows = call(EmbeddedProcedure::named(step.callee), valuesOf(rows.front()));
+            if (result.empty())
+                result = std::move(rows);
+        }
+        return result;
+    }
+
+    SQLite::Database database_;
+    std::map<std::string, SQLite::Statement> statements_; // few, because no value is ever part of a text
+};
+
+void runScripts(SQLite::Database& database, const QString& folder)
+{
+    for (const QFileInfo& script : QDir(folder).entryInfoList(QDir::Files, QDir::Name))
+        database.exec(readTextFile(script.filePath(), "script").toStdString());
+}
+
+} // namespace
+
+std::unique_ptr<Connection> openEmbedded(const QString& path, const QString& catalog)
+{
+    requireCatalog(catalog);
+    const QFileInfo file(path);
+    if (!file.isFile())
+        throw Error(QString("The database file %1 does not exist.").arg(path));
+    try {
+        return std::make_unique<EmbeddedConnection>(file.absoluteFilePath());
+    } catch (const std::exception& error) {
+        throw Error(QString("Cannot open the database file %1: %2.").arg(path, error.what()));
+    }
+}
+
+void createEmbeddedSample(const QString& path)
+{
+    QFile file(QFileInfo(path).absoluteFilePath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw Error(QString("Cannot create %1: %2.").arg(path, file.errorString()));
+    file.close();
+    auto removeUnfinished = qScopeGuard([&] { file.remove(); });
+
+    SQLite::Database database(file.fileName().toStdString(), SQLite::OPEN_READWRITE);
+    addServerFunctions(database);
+    database.exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+    SQLite::Transaction transaction(database);
+    runScripts(database, ":/database/schema");
+    runScripts(database, ":/database/sample");
+    database.exec("PRAGMA application_id = " + std::to_string(applicationId));
+    transaction.commit();
+    removeUnfinished.dismiss();
+}
+
+} // namespace quenmore

@@ -1,0 +1,76 @@
+#include "platform/db/embedded_dialect.h"
+
+#include "platform/text/dates.h"
+#include "platform/text/error.h"
+
+#include <QRegularExpression>
+#include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
+
+namespace quenmore {
+namespace {
+
+const char* textOf(sqlite3_value* value)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return text ? text : "";
+}
+
+void returnText(sqlite3_context* context, const QString& text)
+{
+    sqlite3_result_text(context, text.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+}
+
+void getdate(sqlite3_context* context, int, sqlite3_value**)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    returnText(context, isoText({now.date(), now.time()}));
+}
+
+/// A type name is an ordinary call to SQLite: it stands for its length.
+void varchar(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    sqlite3_result_value(context, arguments[0]);
+}
+
+void convert(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    constexpr int monthDayYear = 101;
+    if (sqlite3_value_int(arguments[2]) != monthDayYear)
+        sqlite3_result_error(context, "convert knows only style 101.", -1);
+    else if (const auto value = parseDateTime(textOf(arguments[1])))
+        returnText(context, dateText(value->date).left(sqlite3_value_int(arguments[0])));
+}
+
+void raiserror(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    sqlite3_result_error(context, textOf(arguments[0]), -1);
+}
+
+} // namespace
+
+void requireCatalog(const QString& catalog)
+{
+    static const QStringList catalogs{"LABORATORY", "Build_file", "Patient_Data", "Inventory", "STATION"};
+    if (!catalogs.contains(catalog, Qt::CaseInsensitive))
+        throw Error(QString("The database has no catalog \"%1\".").arg(catalog));
+}
+
+QString withoutCatalogs(const QString& text)
+{
+    static const QRegularExpression prefix(R"(\b(\w+)\.(?:dbo)?\.(?=\w))",
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (const auto& match : prefix.globalMatch(text))
+        requireCatalog(match.captured(1));
+    return QString(text).remove(prefix);
+}
+
+void addServerFunctions(SQLite::Database& database)
+{
+    database.createFunction("getdate", 0, false, nullptr, getdate);
+    database.createFunction("varchar", 1, true, nullptr, varchar);
+    database.createFunction("convert", 3, true, nullptr, convert);
+    database.createFunction("raiserror", 1, false, nullptr, raiserror);
+}
+
+} // namespace quenmore

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace SQLite {
+class Database;
+}
+
+// What lets SQLite answer statements that are written for SQL Server.
+
+namespace quenmore {
+
+/// Fails unless the catalog is one of those that the embedded file stands for.
+void requireCatalog(const QString& catalog);
+
+/// Drops the "Catalog.." and "Catalog.dbo." before every name in a statement.
+QString withoutCatalogs(const QString& text);
+
+/// Adds getdate(), convert(varchar(10), date, 101) and raiserror(text).
+void addServerFunctions(SQLite::Database& database);
+
+} // namespace quenmore

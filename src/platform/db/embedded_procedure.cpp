@@ -1,0 +1,118 @@
+#include "platform/db/embedded_procedure.h"
+
+#include "platform/text/dates.h"
+#include "platform/text/error.h"
+#include "platform/text/strings.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+#include <map>
+
+namespace quenmore {
+namespace {
+
+EmbeddedProcedure::Step parseStep(const QString& sql)
+{
+    static const QRegularExpression call(R"(^\s*EXEC\s+(\w+)\s)");
+    const auto match = call.match(sql);
+    if (!match.hasMatch())
+        return {sql.toStdString(), {}};
+    return {("SELECT " + sql.mid(match.capturedEnd())).toStdString(), match.captured(1)};
+}
+
+EmbeddedProcedure parse(const QString& path)
+{
+    static const QRegularExpression comment(R"((^|\s)-- .*)", QRegularExpression::MultilineOption);
+    static const QRegularExpression head(R"(^\s*CREATE PROCEDURE (\w+)\s*\(([^)]*)\)\s*AS\b)");
+    static const QRegularExpression parameter(R"((@\w+)(?: (int|datetime))?( = NULL)?)");
+    static const QRegularExpression variable(R"(@\w+)");
+    static const QRegularExpression write(R"(\b(INSERT|UPDATE|DELETE|EXEC)\b)");
+
+    const QString text = readTextFile(path, "procedure").remove(comment);
+    const auto declaration = head.match(text);
+    if (!declaration.hasMatch())
+        throw Error(path + " does not begin with CREATE PROCEDURE.");
+
+    EmbeddedProcedure procedure{.name = declaration.captured(1), .writes = text.contains(write)};
+    QStringList declared;
+    for (const auto& match : parameter.globalMatch(declaration.captured(2))) {
+        declared << match.captured(1);
+        procedure.parameters.push_back(
+            {declared.last().toStdString(), match.captured(2), match.hasCaptured(3)});
+    }
+
+    const QString body = text.mid(declaration.capturedEnd());
+    for (const auto& match : variable.globalMatch(body)) {
+        if (!declared.contains(match.captured())) // SQLite would quietly take it for NULL
+            throw Error(QString("%1 uses %2 without declaring it.").arg(procedure.name, match.captured()));
+    }
+
+    QString sql;
+    for (const QString& line : body.split('\n')) {
+        sql += line + '\n';
+        if (line.contains(';') && sqlite3_complete(sql.toUtf8().constData()))
+            procedure.steps.push_back(parseStep(std::exchange(sql, {})));
+    }
+    if (!isBlank(sql))
+        throw Error(QString("The last statement of %1 lacks its semicolon.").arg(procedure.name));
+    return procedure;
+}
+
+Value converted(const Value& value, const EmbeddedProcedure::Parameter& parameter)
+{
+    if (std::holds_alternative<Null>(value))
+        return value;
+    const QString text =
+        std::holds_alternative<int>(value) ? QString::number(std::get<int>(value)) : std::get<QString>(value);
+    if (parameter.type.isEmpty())
+        return text;
+    if (isBlank(text))
+        return sqlNull;
+
+    bool isInteger = false;
+    if (const int number = text.toInt(&isInteger); parameter.type == "int" && isInteger)
+        return number;
+    if (const auto dateTime = parseDateTime(text); parameter.type == "datetime" && dateTime)
+        return isoText(*dateTime);
+    throw Error(
+        QString("Cannot convert \"%1\" to %2 for %3.").arg(text, parameter.type, parameter.name.c_str()));
+}
+
+} // namespace
+
+const EmbeddedProcedure& EmbeddedProcedure::named(const QString& name)
+{
+    static std::map<QString, EmbeddedProcedure> parsed;
+    const QString key = name.toLower();
+    if (const auto found = parsed.find(key); found != parsed.end())
+        return found->second;
+
+    static const QFileInfoList files = QDir(":/database/procedures").entryInfoList();
+    for (const QFileInfo& file : files) {
+        if (sameName(file.baseName(), name))
+            return parsed.emplace(key, parse(file.filePath())).first->second;
+    }
+    throw Error(QString("Could not find stored procedure '%1'.").arg(name));
+}
+
+Values EmbeddedProcedure::argumentsFrom(const Values& values) const
+{
+    if (values.size() > parameters.size())
+        throw Error(QString("Procedure %1 has too many arguments specified.").arg(name));
+
+    Values arguments;
+    for (const Parameter& parameter : parameters) {
+        if (arguments.size() < values.size())
+            arguments.push_back(converted(values[arguments.size()], parameter));
+        else if (parameter.optional)
+            arguments.push_back(sqlNull);
+        else
+            throw Error(QString("Procedure %1 expects parameter %2, which was not supplied.")
+                            .arg(name, parameter.name.c_str()));
+    }
+    return arguments;
+}
+
+} // namespace quenmore

@@ -1,0 +1,70 @@
+#include "platform/report/report_template.h"
+
+#include "platform/text/error.h"
+#include "platform/text/strings.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace quenmore {
+namespace {
+
+QStringList commaSeparated(const QString& text)
+{
+    QStringList items = text.split(',', Qt::SkipEmptyParts);
+    for (QString& item : items)
+        item = item.trimmed();
+    return items;
+}
+
+void declare(ReportTemplate& file, const QString& line)
+{
+    static const QRegularExpression table(R"(^(\w+) *= *([\w.]+)\((.*)\)$)");
+    ReportTemplate::Section& section = file.sections.back();
+    const QString keyword = line.section(' ', 0, 0);
+    const QString rest = line.section(' ', 1).trimmed();
+
+    if (keyword == "parameters") {
+        section.parameters.push_back(commaSeparated(rest));
+    } else if (const auto match = table.match(rest); keyword == "table" && match.hasMatch()) {
+        section.tables.push_back({match.captured(1), match.captured(2), commaSeparated(match.captured(3))});
+    } else if (keyword == "footer") {
+        section.footer = rest;
+    } else if (keyword == "include") {
+        for (const QString& included : file.partial(rest).split('\n'))
+            declare(file, included);
+    } else if (!isBlank(line) && !line.startsWith('#')) {
+        throw Error(QString("The report template %1 is malformed at \"%2\".").arg(file.path, line.left(60)));
+    }
+}
+
+} // namespace
+
+ReportTemplate ReportTemplate::read(const QString& path)
+{
+    const QString subreport = "=== subreport ";
+    ReportTemplate file{path, {{}}};
+    bool inBody = false;
+    for (const QString& line : readTextFile(path, "report template").split('\n')) {
+        if (line.startsWith(subreport)) {
+            file.sections.push_back({.name = line.mid(subreport.size()).trimmed()});
+            inBody = false;
+        } else if (inBody) {
+            file.sections.back().body += line + '\n';
+        } else if (line == "---") {
+            inBody = true;
+        } else {
+            declare(file, line);
+        }
+    }
+    if (std::ranges::any_of(file.sections, [](const Section& section) { return isBlank(section.body); }))
+        throw Error(QString("The report template %1 is malformed: a body is missing.").arg(path));
+    return file;
+}
+
+QString ReportTemplate::partial(const QString& fileName) const
+{
+    return readTextFile(QFileInfo(path).dir().filePath("partials/" + fileName), "report partial");
+}
+
+} // namespace quenmore

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/db/rows.h"
+
+#include <functional>
+#include <map>
+
+namespace quenmore {
+
+/// What the Mustache fields of one report or subreport can name. Names are kept in lower case.
+struct TemplateData {
+    std::map<QString, QString> texts;      ///< the title and the parameters
+    std::map<QString, Rows> tables;        ///< by table name
+    std::map<QString, QString> subreports; ///< finished HTML, by name
+    std::function<QString(const QString& name)> partial;
+};
+
+enum class Markup { Html, PlainText };
+
+/// Fills in a Mustache text. A field that names nothing is an error, because a blank where a finding belongs
+/// could pass for a result.
+QString fillFields(const QString& text, const TemplateData& data, Markup markup);
+
+} // namespace quenmore

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace quenmore {
+
+/// The line break of every text that goes to the database.
+inline const QString crlf = QStringLiteral("\r\n");
+
+inline bool isBlank(QStringView text)
+{
+    return text.trimmed().isEmpty();
+}
+
+inline bool sameName(QStringView one, QStringView other)
+{
+    return one.compare(other, Qt::CaseInsensitive) == 0;
+}
+
+/// Whether `code` is exactly one of `codes`: case and blanks count.
+inline bool isOneOf(const QString& code, std::initializer_list<const char*> codes)
+{
+    return std::ranges::any_of(codes, [&](const char* each) { return code == QLatin1String(each); });
+}
+
+/// The whole of a UTF-8 file or resource. `what` names the file in the error.
+QString readTextFile(const QString& path, const QString& what);
+
+} // namespace quenmore

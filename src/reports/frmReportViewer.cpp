@@ -1,0 +1,104 @@
+#include "reports/frmReportViewer.h"
+
+#include "platform/text/error.h"
+#include "reports/page_view.h"
+#include "shared/patient_queue.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+
+namespace quenmore {
+
+void printPages(const Pages& pages, QPrinter& printer)
+{
+    std::vector<int> wanted;
+    for (int copy = 0; copy < (printer.supportsMultipleCopies() ? 1 : printer.copyCount()); ++copy) {
+        for (int page = 0; page < pages.count(); ++page) {
+            if (printer.pageRanges().isEmpty() || printer.pageRanges().contains(page + 1))
+                wanted.push_back(page);
+        }
+    }
+    if (printer.pageOrder() == QPrinter::LastPageFirst)
+        std::ranges::reverse(wanted);
+
+    printer.setFullPage(true); // the sheet has margins of its own
+    pages.print(printer, wanted);
+    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+        throw Error("The report could not be printed.");
+}
+
+frmReportViewer::frmReportViewer(const Pages& pages, const QString& caption, bool ShowGroupTree)
+    : Window("frmReportViewer"),
+      pages_(pages),
+      crViewer1(new PageView(pages, this)),
+      lblPage(label({}, "lblPage"))
+{
+    setWindowTitle(caption);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    identify(crViewer1, "crViewer1", "View Report");
+
+    auto* cmdPrintReport = button("cmdPrintReport", "&Print...", [this] { print(); });
+    cmdPreviousPage =
+        button("cmdPreviousPage", "P&revious", [this] { crViewer1->showPage(crViewer1->currentPage() - 1); });
+    cmdNextPage =
+        button("cmdNextPage", "&Next", [this] { crViewer1->showPage(crViewer1->currentPage() + 1); });
+
+    auto* cboZoom = make<QComboBox>("cboZoom", "&Zoom");
+    cboZoom->addItem("Page width", PageView::fitWidth);
+    cboZoom->addItem("Whole page", PageView::fitPage);
+    for (const int percent : {50, 75, 100, 150, 200})
+        cboZoom->addItem(QString("%1%").arg(percent), percent / 100.0);
+    connect(cboZoom, &QComboBox::currentIndexChanged, this,
+            [this, cboZoom] { crViewer1->setZoom(cboZoom->currentData().toDouble()); });
+
+    QBoxLayout* sheets = row(growing(crViewer1));
+    if (ShowGroupTree) {
+        auto* lstGroups = make<QListWidget>("lstGroups", "Pages");
+        for (int page = 1; page <= pages.count(); ++page)
+            lstGroups->addItem(QString("Page %1").arg(page));
+        lstGroups->setFixedWidth(110);
+        connect(lstGroups, &QListWidget::currentRowChanged, crViewer1, &PageView::showPage);
+        sheets->insertWidget(0, lstGroups);
+    }
+    setLayout(column(row(cmdPrintReport, stretch, cmdPreviousPage, lblPage, cmdNextPage, stretch,
+                         labelFor(cboZoom), cboZoom, button("cmdClose", "&Close", [this] { reject(); })),
+                     sheets));
+    resize(860, 1000);
+
+    setFocusOrder(crViewer1, cmdPrintReport, cmdPreviousPage, cmdNextPage, cboZoom);
+    onKey(this, Qt::Key_Escape, [this] { reject(); });
+    connect(crViewer1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { showPosition(); });
+    showPosition();
+}
+
+void frmReportViewer::CheckResults()
+{
+    guarded(postPrintedToQueue);
+}
+
+void frmReportViewer::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle().isEmpty() ? "Laboratory Result" : windowTitle());
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, pages_.count());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    printPages(pages_, printer);
+    CheckResults();
+    accept();
+}
+
+void frmReportViewer::showPosition()
+{
+    const int page = crViewer1->currentPage() + 1;
+    lblPage->setText(QString("Page %1 of %2").arg(page).arg(pages_.count()));
+    cmdPreviousPage->setEnabled(page > 1);
+    cmdNextPage->setEnabled(page < pages_.count());
+}
+
+} // namespace quenmore

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/report/pages.h"
+#include "platform/ui/window.h"
+
+class QPrinter;
+
+namespace quenmore {
+
+class PageView;
+
+/// Prints the pages and the copies that the printer is set to. Fails unless the printer took them all.
+void printPages(const Pages& pages, QPrinter& printer);
+
+/// Shows a report. Printing it posts the patient to the queue and closes the window.
+class frmReportViewer : public Window {
+public:
+    /// The templates have no groups, so the group tree lists the pages.
+    frmReportViewer(const Pages& pages, const QString& caption, bool ShowGroupTree);
+
+    /// The queue posting after printing. It shows its own failure.
+    void CheckResults();
+
+private:
+    void print();
+    void showPosition();
+
+    const Pages& pages_;
+    PageView* crViewer1;
+    QLabel* lblPage;
+    QPushButton* cmdPreviousPage;
+    QPushButton* cmdNextPage;
+};
+
+} // namespace quenmore

@@ -1,0 +1,57 @@
+#include "shared/settings.h"
+
+#include "platform/text/strings.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace quenmore {
+namespace {
+
+/// A value runs to the end of its line, commas and semicolons included, which is why QSettings cannot read
+/// it. What QSettings writes is understood too: quotes around the value, and a backslash before a quote or a
+/// backslash.
+QString settingValue(QString text)
+{
+    static const QRegularExpression escaped(R"(\\([\\"]))");
+    text = text.trimmed();
+    if (text.size() >= 2 && text.startsWith('"') && text.endsWith('"'))
+        text = text.mid(1, text.size() - 2);
+    return text.replace(escaped, "\\1");
+}
+
+} // namespace
+
+QString settingsPath()
+{
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
+    return (folder.isEmpty() ? QDir::homePath() + "/.config" : folder) + "/TALVEN Current User.conf";
+}
+
+LogOn readSettings()
+{
+    if (!QFile::exists(settingsPath()))
+        return {};
+
+    QHash<QString, QString> values;
+    bool inSection = false;
+    for (const QString& line : readTextFile(settingsPath(), "settings file").split('\n')) {
+        if (line.trimmed().startsWith('['))
+            inSection = sameName(line.trimmed(), u"[Connection]");
+        else if (inSection)
+            values[line.section('=', 0, 0).trimmed().toLower()] = settingValue(line.section('=', 1));
+    }
+    return {.server = values["server"],
+            .catalog = values["database"],
+            .user = values["user"],
+            .password = values["password"]};
+}
+
+QString connectionStringFor(const QString& catalog)
+{
+    LogOn logOn = readSettings();
+    logOn.catalog = catalog;
+    return logOn.toConnectionString();
+}
+
+} // namespace quenmore

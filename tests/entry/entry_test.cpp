@@ -1,0 +1,139 @@
+#include "entry/dispatch.h"
+#include "platform/db/log_on.h"
+#include "shared/settings.h"
+#include "shared/state.h"
+#include "support/lab_fixture.h"
+
+#include <quenmore/automation.h>
+
+namespace quenmore {
+namespace {
+
+using Entry = LabTest;
+
+TEST(Dispatch, FormatCodesPickTheWindow)
+{
+    const std::pair<QString, QString> table[] = {
+        {"frmAPTT", "H/A,H/B"},
+        {"frmUrinalysis", "H/U"},
+        {"frmHistopath", "H/H"},
+        {"frmBethesda", "H/P"},
+        {"frmStool", "H/S"},
+        {"frmHIV", "H/W"},
+        {"frmAssay", "H/Z"},
+        {"frmBodyFluid", "H/L"},
+        {"frmFecalysis", "H/T,H/E,H/O"},
+        {"frmSpermCount", "H/F"},
+        {"frmWithCutOff", "P/5,P/D,P/N,D/,D/Q,5/,5/A,W/"},
+        {"frmNVExams", "P/2,P/3,P/6,2/,3/,6/,9/x"},
+        {"frmWithNormalValues", "P/1,P/7,P/8,P/B,1/,7/,8/,B/any"},
+        {"frmCS", "J/,J/1"},
+        {"frmSpecificFormat", "4/"},
+        {"frmCrossmatching", "X/1,X/2"},
+        {"none", "/,h/A,H/a,H/,H/AB,H /A,H/Q,P/9,P/4,P/A,P/,X/3,X/,23/"},
+    };
+    for (const auto& [name, pairs] : table) {
+        for (const QString& pair : pairs.split(',')) {
+            const WindowKind* window = windowFor(pair.section('/', 0, 0), pair.section('/', 1));
+            EXPECT_EQ(window ? window->name : "none", name) << pair;
+        }
+    }
+}
+
+TEST_F(Entry, UnknownAndUnformattedRequestsOpenNothing)
+{
+    open("2001", "frmAPTT", [] {});
+    entry->Show_ResultEntry("2001' OR '1'='1");
+    entry->Show_ResultEntry("9001");
+    EXPECT_EQ(takeMessages(), QStringList({"48|Invalid Request|Request number not found.",
+                                           "64|Invalid Exam Format|Exam not yet formatted."}));
+}
+
+TEST_F(Entry, NothingOfOneRequestReachesTheNext)
+{
+    open(" 2001 ", "frmAPTT", [&] {
+        EXPECT_THAT(failureOf([&] { entry->Show_ResultEntry("2002"); }), HasText("still open"));
+        fill("rtfComments", "First patient");
+        press("Alt+S");
+    });
+    EXPECT_EQ(sql("SELECT RequestNum, Remarks FROM tbLabResult"), QStringList{"2001|First patient"});
+
+    sql("UPDATE tbLabLogbook SET EntryMode = 7");
+    entry->EntryMode(2);
+    open("2001", "frmAPTT", [&] { EXPECT_EQ(context().intEntryMode, 7); });
+
+    entry->Instrument("ALCYON-300i");
+    entry->SampleNum("S-100");
+    spy->failText = "Lab_GetResultHcodes";
+    EXPECT_EQ(failureOf([&] { entry->Show_ResultEntry("2001"); }), SpyConnection::failure);
+    spy->failText.clear();
+    open("2002", "frmAPTT", [&] {
+        EXPECT_EQ(context().intEntryMode, 2);
+        EXPECT_EQ(state().header.strRemarks + context().CurrentInstrument() + context().CurrentSampleNum(),
+                  "");
+    });
+}
+
+TEST_F(Entry, ARefusedSecondInstanceLeavesTheFirstWorking)
+{
+    EXPECT_THAT(failureOf([] { clsResultEntry second; }), HasText("Only one"));
+    whenShown("frmAPTT", [&] { EXPECT_EQ(window().pos(), QPoint(20, 100)); });
+    entry->Show_ResultEntry("2001", 1500, 300);
+}
+
+TEST_F(Entry, ConnectionStringComesFromTheSettings)
+{
+    const QString tail = ";Persist Security Info=False;Initial Catalog=LABORATORY;Data Source=";
+    const std::pair<QString, QString> table[] = {
+        {"", ";Integrated Security=SSPI" + tail},
+        {"User=lab\nServer=db,1433\nDatabase=Other", ";User ID=lab;Password =" + tail + "db,1433"},
+        {"user = lab\nPassword=a=b{c}\nServer=db\\lab", ";User ID=lab;Password =a=b{c}" + tail + "db\\lab"},
+        {"User=\" lab\"\nPassword=a;b", ";User ID=\" lab\";Password =\"a;b\"" + tail},
+        {"User=o'neil\nPassword=a\"b", ";User ID=\"o'neil\";Password ='a\"b'" + tail},
+        {"User=u\nPassword='a\";\n[Other]\nUser=x", ";User ID=u;Password =\"'a\"\";\"" + tail},
+    };
+    for (const auto& [settings, expected] : table) {
+        writeSettings(settings);
+        const QString text = ConnSettings().connStr(regLabDB, "LABORATORY").c_str();
+        EXPECT_EQ(text, "Provider=SQLOLEDB.8" + expected);
+        LogOn logOn = readSettings();
+        logOn.catalog = "LABORATORY";
+        EXPECT_EQ(LogOn::fromConnectionString(text), logOn);
+    }
+}
+
+TEST_F(Entry, CallsByName)
+{
+    const auto fails = [](int status, const char* naming) {
+        return status != 0 && QString(quenmore_last_error()).contains(naming);
+    };
+    entry.reset();
+    EXPECT_TRUE(fails(!quenmore_create("Quenmore.clsOther"), "clsOther"));
+    EXPECT_TRUE(fails(quenmore_set(nullptr, "Clerk", "True"), "object"));
+
+    quenmore_object* object = quenmore_create("quenmore.CLSRESULTENTRY");
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(fails(quenmore_set(object, "Colour", "Red"), "Colour"));
+    EXPECT_TRUE(fails(quenmore_set(object, "Clerk", "perhaps"), "perhaps"));
+    EXPECT_TRUE(fails(quenmore_set(object, "EntryMode", "40000"), "40000"));
+    EXPECT_TRUE(fails(quenmore_call(object, "Show_ResultEntry", 0, nullptr, nullptr), "arguments"));
+    EXPECT_EQ(quenmore_set(object, "employeecode", "Ñ1"), 0);
+    const char* request[] = {"2001", nullptr, "150.5"};
+    whenShown("frmAPTT", [&] { press("Alt+V"); });
+    EXPECT_EQ(quenmore_call(object, "show_resultentry", 3, request, nullptr), 0);
+    EXPECT_EQ(sql("SELECT VerifiedBy FROM tbLabLogbook"), QStringList{"Ñ1"});
+    quenmore_release(object);
+
+    writeSettings("Database=Archive");
+    EXPECT_TRUE(fails(!quenmore_create("Quenmore.clsResultEntry"), "TALVEN Current User.conf"));
+    object = quenmore_create("Quenmore.ConnSettings");
+    const char* result = nullptr;
+    const char* kinds[] = {"3", "5"};
+    EXPECT_EQ(quenmore_call(object, "connStr", 1, kinds, &result), 0);
+    EXPECT_STREQ(result, "Archive");
+    EXPECT_TRUE(fails(quenmore_call(object, "connStr", 1, kinds + 1, &result), "regSQLval"));
+    quenmore_release(object);
+}
+
+} // namespace
+} // namespace quenmore

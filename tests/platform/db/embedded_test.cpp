@@ -1,0 +1,69 @@
+#include "platform/db/embedded.h"
+#include "platform/db/embedded_procedure.h"
+#include "support/sample_database.h"
+
+namespace quenmore {
+namespace {
+
+class Embedded : public testing::Test, public SampleDatabase {
+protected:
+    QString failure(const Statement& statement)
+    {
+        return failureOf([&] { direct->run(statement); });
+    }
+};
+
+TEST_F(Embedded, RefusesWhatAServerWould)
+{
+    const QStringList before = wholeContent();
+    const QString logbook = "Lab_ResultEntryDLL_SaveToLogbook";
+    EXPECT_THAT(failure(procedure("Lab_Nothing")), HasText("Lab_Nothing"));
+    EXPECT_THAT(failure(procedure("Payroll..Lab_GetResultHcodes", "1")), HasText("Payroll"));
+    EXPECT_THAT(failure(query("select * from Payroll.dbo.tbLabMaster")), HasText("Payroll"));
+    EXPECT_THAT(failure(procedure("Lab_GetResultHcodes", "1", "2")), HasText("too many"));
+    EXPECT_THAT(failure(procedure(logbook, "2001", "", "MT07")), HasText("@Submitted"));
+    EXPECT_THAT(failure(procedure(logbook, "2001", "", "MT07", "26/12/2026", "", "")), HasText("26/12/2026"));
+    EXPECT_THAT(failure(procedure(logbook, "no such request", "", "MT07", "", "", "")),
+                HasText("FOREIGN KEY"));
+    EXPECT_EQ(wholeContent(), before);
+}
+
+TEST_F(Embedded, ACallIsAtomicInsideAndOutsideATransaction)
+{
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON tbLabResultAPTT BEGIN SELECT raise(ABORT, 'Refused'); END");
+    const Statement save = procedure("Lab_Save_APTT", 0, "2001", QStringList(15, ""));
+    const QStringList before = wholeContent();
+    EXPECT_EQ(failure(save), "Refused");
+
+    Transaction transaction(*direct);
+    EXPECT_EQ(failure(save), "Refused");
+    transaction.commit();
+    EXPECT_EQ(wholeContent(), before);
+}
+
+TEST_F(Embedded, OpensOnlyItsOwnFilesAndWritesToNoOther)
+{
+    const QString path = folder.filePath("other.db");
+    EXPECT_THAT(failureOf([&] { openEmbedded(path, "LABORATORY"); }), HasText(path));
+    EXPECT_FALSE(QFile::exists(path));
+
+    for (const QByteArray& content : {QByteArray(), QByteArray(5000, 'x')}) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        file.write(content);
+        EXPECT_THAT(failureOf([&] { openEmbedded(path, "LABORATORY"); }), HasText(path));
+        EXPECT_THAT(failureOf([&] { createEmbeddedSample(path); }), HasText(path));
+        EXPECT_EQ(file.size(), content.size());
+    }
+}
+
+TEST(EmbeddedProcedures, EachFileDeclaresTheProcedureOfItsName)
+{
+    const QFileInfoList files = QDir(":/database/procedures").entryInfoList();
+    ASSERT_FALSE(files.isEmpty());
+    for (const QFileInfo& file : files)
+        EXPECT_EQ(EmbeddedProcedure::named(file.baseName()).name, file.baseName());
+}
+
+} // namespace
+} // namespace quenmore

@@ -1,0 +1,55 @@
+#include "support/lab_fixture.h"
+
+#include "shared/state.h"
+
+#include <QComboBox>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace quenmore {
+
+QString textOfPdf(const QString& path)
+{
+    QProcess converter;
+    converter.start("pdftotext", {"-layout", path, "-"});
+    EXPECT_TRUE(converter.waitForFinished(120'000) && converter.exitCode() == 0) << "Cannot read " << path;
+    return QString::fromUtf8(converter.readAllStandardOutput()).replace(QRegularExpression(" +"), " ");
+}
+
+LabTest::LabTest()
+{
+    state() = {};
+    entry.emplace();
+    entry->EmployeeCode("MT07");
+    entry->EmployeeName("Lorna Abad");
+    auto watched = std::make_unique<SpyConnection>(std::move(state().connection));
+    spy = watched.get();
+    state().connection = std::move(watched);
+}
+
+void LabTest::open(const QString& request, const QString& windowName, Steps steps)
+{
+    whenShown(windowName, std::move(steps));
+    entry->Show_ResultEntry(request.toStdString());
+}
+
+void LabTest::printWhenShown(const QString& viewerTitle)
+{
+    whenShown("frmReportViewer", [this, viewerTitle] {
+        EXPECT_EQ(window().windowTitle(), viewerTitle);
+        takePicture("frmReportViewer");
+        QFile::remove(printedPath);
+        whenShown("QPrintDialog", [this] {
+            auto& printers = control<QComboBox>("printers");
+            printers.setCurrentIndex(printers.count() - 1); // "Print to File", never a real printer
+            control<QLineEdit>("filename").setText(printedPath);
+            dynamic_cast<QPrintDialog&>(window()).accept();
+        });
+        press("Alt+P");
+        EXPECT_FALSE(isOpen());
+        printed = textOfPdf(printedPath);
+    });
+}
+
+} // namespace quenmore
