@@ -27,6 +27,8 @@ void SpyConnection::note(const QString& text)
 {
     sent << text;
     const bool isFailingStep = step_ > 0 && step_++ == failStep;
+    if (isFailingStep)
+        onFailStep();
     if (isFailingStep || (!failText.isEmpty() && text.contains(failText)))
         throw Error(failure);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/db/connection.h"
 
+#include <functional>
+
 namespace quenmore {
 
 /// A statement as a person would write it: "Name 0, 'text', NULL", or a query with its values in place.
@@ -27,6 +29,8 @@ public:
     std::optional<DateTime> clock = DateTime{{2026, 3, 14}, {14, 5, 9}};
     /// Fails this step of a transaction, counting its BEGIN as 1 and including its COMMIT.
     int failStep = 0;
+    /// Runs at that step, before the failure.
+    std::function<void()> onFailStep = [] {};
     /// Fails every statement that contains this text.
     QString failText;
     static constexpr const char* failure = "The disk is <full>";
