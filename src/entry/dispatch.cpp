@@ -1,5 +1,10 @@
 #include "entry/dispatch.h"
 
+#include "forms/microscopy/frmBodyFluid.h"
+#include "forms/microscopy/frmFecalysis.h"
+#include "forms/microscopy/frmSpermCount.h"
+#include "forms/microscopy/frmStool.h"
+#include "forms/microscopy/frmUrinalysis.h"
 #include "forms/single/frmAPTT.h"
 #include "platform/text/error.h"
 
@@ -30,11 +35,11 @@ constexpr Route routes[] = {
     {u"H", u"Z", {"frmAssay", notBuilt}},
     {u"X", u"12", {"frmCrossmatching", notBuilt}},
 
-    {u"H", u"U", {"frmUrinalysis", notBuilt}},
-    {u"H", u"S", {"frmStool", notBuilt}},
-    {u"H", u"L", {"frmBodyFluid", notBuilt}},
-    {u"H", u"TEO", {"frmFecalysis", notBuilt}},
-    {u"H", u"F", {"frmSpermCount", notBuilt}},
+    {u"H", u"U", {"frmUrinalysis", create<frmUrinalysis>}},
+    {u"H", u"S", {"frmStool", create<frmStool>}},
+    {u"H", u"L", {"frmBodyFluid", create<frmBodyFluid>}},
+    {u"H", u"TEO", {"frmFecalysis", create<frmFecalysis>}},
+    {u"H", u"F", {"frmSpermCount", create<frmSpermCount>}},
 
     {u"H", u"H", {"frmHistopath", notBuilt}},
     {u"H", u"P", {"frmBethesda", notBuilt}},

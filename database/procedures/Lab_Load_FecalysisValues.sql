@@ -1,0 +1,6 @@
+-- A value list of the fecalysis and stool windows: in mode 0 its usual finding, in mode 1 all of it.
+CREATE PROCEDURE Lab_Load_FecalysisValues (@Mode int, @Category int) AS
+
+SELECT Value FROM tbCoLabValueList
+WHERE List = 'Fecalysis' AND Category = @Category AND (@Mode = 1 OR Position = 0)
+ORDER BY Position;

@@ -1,0 +1,66 @@
+#include "forms/microscopy/value_list.h"
+
+#include "shared/settings.h"
+#include "shared/state.h"
+
+#include <QLineEdit>
+#include <QWheelEvent>
+
+namespace quenmore {
+
+ValueListBox::ValueListBox(QWidget* parent) : QComboBox(parent)
+{
+    // Unlike setEditable(), this leaves the costly drop-down unbuilt until it is opened.
+    setLineEdit(new QLineEdit(this));
+    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    setCompleter(nullptr); // it would turn a typed "1" into "1-2"
+    setInsertPolicy(NoInsert);
+    setFocusPolicy(Qt::StrongFocus);
+    setMaxVisibleItems(16);
+
+    // The arrow keys and the drop-down start from the value that is shown.
+    connect(this, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        if (const int listed = findText(text); listed >= 0)
+            setCurrentIndex(listed);
+    });
+}
+
+void ValueListBox::offer(const QStringList& values)
+{
+    addItems(values);
+    setCurrentIndex(-1);
+}
+
+QSize ValueListBox::sizeHint() const
+{
+    // Qt would measure every listed value, and changing its size policy would build the drop-down.
+    return {140, fontMetrics().height() + 8};
+}
+
+void ValueListBox::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}
+
+ValueLists::ValueLists(QString procedureName)
+    : procedureName_(std::move(procedureName)),
+      connection_(openConnection(connectionStringFor(laboratoryCatalog)))
+{}
+
+QStringList ValueLists::of(const Value& category)
+{
+    for (const auto& [known, values] : fetched_) {
+        if (known == category)
+            return values;
+    }
+    QStringList values;
+    for (const QString mode : {"0", "1"}) { // the usual finding heads the list; then come all
+        for (const Row& row : connection_->run(procedure(procedureName_, mode, category)))
+            values << row[0].text();
+    }
+    values.removeDuplicates();
+    fetched_.emplace_back(category, values);
+    return values;
+}
+
+} // namespace quenmore

@@ -1,0 +1,85 @@
+#include "support/lab_fixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QWheelEvent>
+
+namespace quenmore {
+namespace {
+
+using ValueList = LabTest;
+
+TEST_F(ValueList, KeepsExactlyWhatWasTyped)
+{
+    open("3001", "frmUrinalysis", [&] {
+        auto& box = control<QComboBox>("xCbo(6)");
+        const int listed = box.count();
+        for (const char* key : {"Return", "Tab"}) {
+            for (const char* text : {"1", "1-2", "none", " 0-2 ", "0-25", ""}) {
+                fill("xCbo(6)", text);
+                press(key);
+                EXPECT_EQ(textIn("xCbo(6)"), text) << key;
+                EXPECT_EQ(focus(), "xCbo(7)");
+            }
+        }
+        EXPECT_EQ(box.count(), listed);
+
+        fill("xCbo(6)", "1-2");
+        QWheelEvent wheel({5, 5}, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&box, &wheel);
+        EXPECT_EQ(textIn("xCbo(6)"), "1-2");
+
+        box.lineEdit()->insert(QString(40'000, 'x'));
+        EXPECT_EQ(textIn("xCbo(6)").size(), 40'003);
+    });
+}
+
+TEST_F(ValueList, TakesAValueThatIsPicked)
+{
+    open("3001", "frmUrinalysis", [&] {
+        EXPECT_EQ(control("xCbo(4)").findChild<QAbstractItemView*>(), nullptr) << "built before it is needed";
+        fill("xCbo(4)", "1+");
+        press("Down");
+        EXPECT_EQ(textIn("xCbo(4)"), "2+");
+        press("F4 Down Esc");
+        EXPECT_EQ(textIn("xCbo(4)"), "2+");
+        press("F4 Down Return");
+        EXPECT_EQ(textIn("xCbo(4)"), "3+");
+        EXPECT_EQ(textIn("xCbo(5)"), "");
+    });
+}
+
+TEST_F(ValueList, EachBoxOffersItsCategory)
+{
+    sql("DELETE FROM tbCoLabValueList WHERE Position > 1");
+    sql("UPDATE tbCoLabValueList SET Value = substr(List, 1, 1) || Category WHERE Position = 1");
+    struct Case {
+        const char* request;
+        const char* window;
+        QString lists;
+    };
+    for (const Case& each :
+         {Case{"3001", "frmUrinalysis", "U0 U1 U2 U3 U4 U4 U6 U6 U6 U5 U5 U5 U5 U5"},
+          {"3002", "frmFecalysis", "F0 F1 F2 F3 F4 F5 F6 F7 F8 F9 F10"},
+          {"3003", "frmStool", "F0 F1 F10 F3"},
+          {"3004", "frmBodyFluid",
+           "U0 U1 U2 U3 U4 U5 U6 U7 U8 U9 U10 U11 U12 U13 U14 U14 U14 U14 U14 U14 U14 U14"}}) {
+        open(each.request, each.window, [&] {
+            QStringList lists;
+            for (int index = 0; index <= each.lists.count(' '); ++index)
+                lists << control<QComboBox>(QString("xCbo(%1)").arg(index)).itemText(1);
+            EXPECT_EQ(lists.join(' '), each.lists);
+        });
+    }
+    EXPECT_EQ(spy->sent.filter("Lab_Load_"), QStringList()) << "the lists have a connection of their own";
+}
+
+TEST_F(ValueList, AListThatCannotBeReadReachesTheHost)
+{
+    sql("DROP TABLE tbCoLabValueList");
+    EXPECT_THAT(failureOf([&] { entry->Show_ResultEntry("3001"); }), HasText("tbCoLabValueList"));
+}
+
+} // namespace
+} // namespace quenmore
