@@ -26,7 +26,6 @@ frmStool::frmStool()
                   dtFinishedTime, txtMethod, findings, rtfResult, remarks, cmdVerify, cmdPrint, cmdSave,
                   cmdExam, dtReportDate, dtReportTime);
     moveOnWithEnter(txtAccNum, submitted, lra, dtFinishedTime);
-    continueAt(dtLRATime, dtFinishedTime); // Enter would stall in the date, and the time be typed over it
     requireSampleNumber(dtSubmitted);
 }
 

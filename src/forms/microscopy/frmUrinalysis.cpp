@@ -47,7 +47,6 @@ frmUrinalysis::frmUrinalysis()
                   dtFinishedTime, txtMethod, range(0, 5), rtfResult[0], range(6, 13), rtfResult.sliced(1),
                   remarks, cmdVerify, cmdPrint, cmdSave, cmdExam, sstbMain, dtReportDate, dtReportTime);
     moveOnWithEnter(txtAccNum, submitted, dtLRATime, finished);
-    continueAt(dtSubmittedTime, dtLRATime); // Enter would stall in the date, and the time be typed over it
     requireSampleNumber(dtSubmittedTime);
     requireTimes();
 }

@@ -214,7 +214,8 @@ TEST_F(Microscopy, UrinalysisAsksForNumberAndTimesThenEnterCrossesToTheSecondPag
         type("U'1\n\n");
         EXPECT_EQ(textIn("txtAccNum"), "U`1");
         EXPECT_EQ(takeMessages(), noSubmittedTime);
-        type("0810A\n\n");
+        type("0810A\n");
+        press("Tab Return"); // the LRA date does not take Enter
         EXPECT_EQ(takeMessages(), QStringList{"64|Message|Please input the time Recorded in LRA Logbook."});
         type("0820A");
         EXPECT_EQ(path("Return", 10),
@@ -267,9 +268,10 @@ TEST_F(Microscopy, StoolStartsFilledAndAsksOnlyForTheSampleNumber)
         press("Return");
         EXPECT_EQ(takeMessages(), noSampleNumber);
         type("S-1");
-        EXPECT_EQ(path("Return", 11),
-                  "txtAccNum dtSubmitted dtSubmittedTime dtLRADate dtLRATime dtFinishedTime "
-                  "txtMethod 0 1 2 3 rtfResult");
+        EXPECT_EQ(path("Return", 6),
+                  "txtAccNum dtSubmitted dtSubmittedTime dtLRADate dtLRATime dtFinishedDate dtFinishedDate");
+        press("Tab");
+        EXPECT_EQ(path("Return", 6), "dtFinishedTime txtMethod 0 1 2 3 rtfResult");
     });
 }
 
