@@ -1,5 +1,7 @@
 #include "entry/dispatch.h"
 
+#include "forms/pathology/frmBethesda.h"
+#include "forms/pathology/frmHistopath.h"
 #include "forms/single/frmAPTT.h"
 #include "platform/text/error.h"
 
@@ -36,8 +38,8 @@ constexpr Route routes[] = {
     {u"H", u"TEO", {"frmFecalysis", notBuilt}},
     {u"H", u"F", {"frmSpermCount", notBuilt}},
 
-    {u"H", u"H", {"frmHistopath", notBuilt}},
-    {u"H", u"P", {"frmBethesda", notBuilt}},
+    {u"H", u"H", {"frmHistopath", create<frmHistopath>}},
+    {u"H", u"P", {"frmBethesda", create<frmBethesda>}},
 
     {u"J", u"", {"frmCS", notBuilt}},
 
