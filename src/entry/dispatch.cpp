@@ -5,6 +5,8 @@
 #include "forms/microscopy/frmSpermCount.h"
 #include "forms/microscopy/frmStool.h"
 #include "forms/microscopy/frmUrinalysis.h"
+#include "forms/pathology/frmBethesda.h"
+#include "forms/pathology/frmHistopath.h"
 #include "forms/single/frmAPTT.h"
 #include "platform/text/error.h"
 
@@ -41,8 +43,8 @@ constexpr Route routes[] = {
     {u"H", u"TEO", {"frmFecalysis", create<frmFecalysis>}},
     {u"H", u"F", {"frmSpermCount", create<frmSpermCount>}},
 
-    {u"H", u"H", {"frmHistopath", notBuilt}},
-    {u"H", u"P", {"frmBethesda", notBuilt}},
+    {u"H", u"H", {"frmHistopath", create<frmHistopath>}},
+    {u"H", u"P", {"frmBethesda", create<frmBethesda>}},
 
     {u"J", u"", {"frmCS", notBuilt}},
 

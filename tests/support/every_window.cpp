@@ -11,6 +11,8 @@ namespace quenmore {
 
 void EveryWindow::openSample(Steps steps)
 {
+    if (sample.onTheWay)
+        sample.onTheWay(*this);
     if (!sample.openWindow)
         return open(sample.request, sample.window, std::move(steps));
     whenShown(sample.window, std::move(steps));
@@ -43,8 +45,9 @@ void EveryWindow::expectTidyWindow()
         for (const QWidget* each : window().findChildren<QWidget*>()) {
             const bool hasCaption = each->inherits("QLabel") || each->inherits("QAbstractButton");
             if (hasCaption && each->isVisible()) {
-                EXPECT_GE(each->width(), each->minimumSizeHint().width())
-                    << each->property("text").toString();
+                // The style would make even a "..." button as wide as a command.
+                const QString text = each->property("text").toString();
+                EXPECT_GE(each->width(), text == "..." ? 20 : each->minimumSizeHint().width()) << text;
             }
         }
         takePicture(QString("%1-%2-%3").arg(sample.request, sample.window).arg(page + 1));

@@ -28,6 +28,8 @@ struct SampleEntry {
     bool reopens = true;
     /// For a window that the request does not lead to by itself: opens it, and returns when it has closed.
     std::function<void(LabTest&)> openWindow;
+    /// For a window that another leads to: says with `whenShown` what to do in that other one.
+    std::function<void(LabTest&)> onTheWay;
     /// What follows "Verify, Save && Print" where that does not lead straight to the viewer.
     std::function<void(LabTest&)> chooseReport;
     /// The message for a failed save, with %1 for the description.
