@@ -26,11 +26,11 @@ void MicroscopyForm::typeFindings(const QStringList& captions)
     moveOnWithEnter(txtMethod, findings);
 }
 
-Findings MicroscopyForm::enteredFindings() const
+EnteredFindings MicroscopyForm::enteredFindings() const
 {
-    Findings entered;
+    EnteredFindings entered;
     for (const QWidget* box : findings)
-        entered << Finding{captionOf(box), textOf(box)};
+        entered << EnteredFinding{captionOf(box), textOf(box)};
     return entered;
 }
 

@@ -5,7 +5,7 @@
 
 namespace quenmore {
 
-/// A window of numbered findings and remarks. Finding i comes back at position i + 1 of the saved row.
+/// A window of numbered findings and remarks. EnteredFinding i comes back at position i + 1 of the saved row.
 class MicroscopyForm : public ExamForm {
 protected:
     struct ListedFinding {
@@ -23,7 +23,7 @@ protected:
 
     /// The findings from `first` to `last`, both included.
     QWidgetList range(int first, int last) const { return findings.sliced(first, last - first + 1); }
-    Findings enteredFindings() const;
+    EnteredFindings enteredFindings() const;
 
     /// Names each finding's label after its index. For when they have been laid out.
     void nameLabels(const QString& array);

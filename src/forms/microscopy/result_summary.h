@@ -8,16 +8,16 @@
 
 namespace quenmore {
 
-struct Finding {
+struct EnteredFinding {
     QString caption;
     QString text;
 };
-using Findings = QList<Finding>;
+using EnteredFindings = QList<EnteredFinding>;
 
-QString urinalysisSummary(const Findings& findings, const QString& others, const QString& crystals,
+QString urinalysisSummary(const EnteredFindings& findings, const QString& others, const QString& crystals,
                           const QString& casts, const QString& remarks);
-QString fecalysisSummary(const Findings& findings, const QString& remarks);
-QString stoolSummary(const Findings& findings, const QString& result, const QString& comments);
-QString spermCountSummary(const Findings& findings, const QString& remarks);
+QString fecalysisSummary(const EnteredFindings& findings, const QString& remarks);
+QString stoolSummary(const EnteredFindings& findings, const QString& result, const QString& comments);
+QString spermCountSummary(const EnteredFindings& findings, const QString& remarks);
 
 } // namespace quenmore

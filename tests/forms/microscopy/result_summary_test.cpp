@@ -6,7 +6,7 @@ namespace {
 
 TEST(ResultSummary, LeavesOutBlankFindingsButNeverAHeading)
 {
-    Findings findings(14);
+    EnteredFindings findings(14);
     EXPECT_EQ(urinalysisSummary(findings, "", "", "", ""), "Others: ; Crystals: ; Casts: ;Remarks: ;");
     EXPECT_EQ(fecalysisSummary(findings, ""), "Ova or Parasites: Remarks: ");
     EXPECT_EQ(stoolSummary(findings, "", ""), "Result: ; Comments: ;");
