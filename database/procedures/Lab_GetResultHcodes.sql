@@ -3,3 +3,6 @@
 CREATE PROCEDURE Lab_GetResultHcodes (@RequestNum) AS
 
 SELECT * FROM tbLabResultAPTT JOIN vwResultHeader USING (RequestNum) WHERE RequestNum = @RequestNum;
+SELECT * FROM tbLabResultAssay JOIN vwResultHeader USING (RequestNum) WHERE RequestNum = @RequestNum;
+SELECT * FROM tbLabResultHIV JOIN vwResultHeader USING (RequestNum) WHERE RequestNum = @RequestNum;
+SELECT * FROM tbLabResultCrossmatch JOIN vwResultHeader USING (RequestNum) WHERE RequestNum = @RequestNum;
