@@ -12,3 +12,7 @@ FROM tbLabResultBodyFluid JOIN vwResultHeader USING (RequestNum) WHERE RequestNu
 SELECT * FROM tbLabResultSpermCount JOIN vwResultHeader USING (RequestNum) WHERE RequestNum = @RequestNum;
 SELECT *, AbnormalText AS result12
 FROM tbLabResultSemenAnalysis JOIN vwResultHeader USING (RequestNum) WHERE RequestNum = @RequestNum;
+
+SELECT * FROM tbLabResultAssay JOIN vwResultHeader USING (RequestNum) WHERE RequestNum = @RequestNum;
+SELECT * FROM tbLabResultHIV JOIN vwResultHeader USING (RequestNum) WHERE RequestNum = @RequestNum;
+SELECT * FROM tbLabResultCrossmatch JOIN vwResultHeader USING (RequestNum) WHERE RequestNum = @RequestNum;

@@ -1,4 +1,4 @@
--- The request record. The method and the finished time are those last saved.
+-- The request record. The method, the blood type and the finished time are those last saved.
 CREATE PROCEDURE Lab_Get_PatientInformation (@RequestNum) AS
 
 SELECT m.HospNum, m.IDNum, p.PatientName, p.Sex, p.Age, p.CivilStatus, m.RoomID, '' AS Class, m.Ward,
@@ -8,12 +8,14 @@ SELECT m.HospNum, m.IDNum, p.PatientName, p.Sex, p.Age, p.CivilStatus, m.RoomID,
        reader.Doctor AS Reader, m.ReaderID,
        coalesce(nullif(m.Physician, ''), physician.Doctor) AS Physician, m.PhysicianID,
        '' AS SupExamID, '' AS SupExam, m.ResidentID AS ResidentId, resident.Doctor AS Resident,
-       v.WithReagent, m.PatientType, r.Method, p.BloodType, r.DateFinished, p.Address
+       v.WithReagent, m.PatientType, r.Method, coalesce(x.BloodType, p.BloodType) AS BloodType,
+       r.DateFinished, p.Address
 FROM tbLabMaster m
 JOIN tbPatient p ON p.HospNum = m.HospNum
 JOIN tbCoLabValues v ON v.Code = m.ItemID
 JOIN tbCoLabSection s ON s.SectionID = m.SectionID
 LEFT JOIN tbLabResult r ON r.RequestNum = m.RequestNum
+LEFT JOIN tbLabResultCrossmatch x ON x.RequestNum = m.RequestNum
 LEFT JOIN tbCoDoctor doctor ON doctor.DoctorID = m.DoctorID
 LEFT JOIN tbCoDoctor pathologist ON pathologist.DoctorID = s.PathologistID
 LEFT JOIN tbCoDoctor reader ON reader.DoctorID = m.ReaderID

@@ -8,6 +8,9 @@
 #include "forms/pathology/frmBethesda.h"
 #include "forms/pathology/frmHistopath.h"
 #include "forms/single/frmAPTT.h"
+#include "forms/single/frmAssay.h"
+#include "forms/single/frmCrossmatching.h"
+#include "forms/single/frmHIV.h"
 #include "platform/text/error.h"
 
 namespace quenmore {
@@ -33,9 +36,9 @@ struct Route {
 
 constexpr Route routes[] = {
     {u"H", u"AB", {"frmAPTT", create<frmAPTT>}},
-    {u"H", u"W", {"frmHIV", notBuilt}},
-    {u"H", u"Z", {"frmAssay", notBuilt}},
-    {u"X", u"12", {"frmCrossmatching", notBuilt}},
+    {u"H", u"W", {"frmHIV", create<frmHIV>}},
+    {u"H", u"Z", {"frmAssay", create<frmAssay>}},
+    {u"X", u"12", {"frmCrossmatching", create<frmCrossmatching>}},
 
     {u"H", u"U", {"frmUrinalysis", create<frmUrinalysis>}},
     {u"H", u"S", {"frmStool", create<frmStool>}},

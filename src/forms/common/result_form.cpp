@@ -1,5 +1,6 @@
 #include "forms/common/result_form.h"
 
+#include "dialogs/header_checks.h"
 #include "platform/text/strings.h"
 #include "platform/ui/grid.h"
 #include "reports/report_procedures.h"
@@ -87,26 +88,12 @@ void ResultForm::requireSampleNumber(QWidget* next, const QString& what)
 
 bool ResultForm::checkSampleNumber(const QString& what)
 {
-    if (!isBlank(txtAccNum->text()))
-        return true;
-    showMessage("You have to fill-in the " + what + " first.", MessageStyle::Information, "Incomplete Data");
-    return false;
+    return sampleNumberIsFilled(txtAccNum->text(), what);
 }
 
 void ResultForm::requireTimes()
 {
-    requireTime(submitted, "Please input the sample submitted time.");
-    requireTime(lra, "Please input the time Recorded in LRA Logbook.");
-}
-
-void ResultForm::requireTime(DateTimePickers* pickers, const QString& message)
-{
-    checkOnLeaving(pickers->time, [this, pickers, message](QWidget* target) {
-        if (pickers->time->isChosen || target == pickers->date || pickers->value() != reported->value())
-            return true;
-        showMessage(message, MessageStyle::Information, "Message");
-        return false;
-    });
+    requireChosenTimes(*this, submitted, lra, reported);
 }
 
 void ResultForm::Set_MedTechFrame()

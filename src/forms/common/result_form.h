@@ -114,7 +114,6 @@ protected:
 
 private:
     DateTimePickers* pickers(const QString& dateName, const QString& timeName, const QString& caption);
-    void requireTime(DateTimePickers* pickers, const QString& message);
     void Set_MedTechFrame();
     void Process_Entries(bool bVerify, bool bPrint);
 

@@ -1,0 +1,8 @@
+-- One row for each machine that a request's consumption is posted under.
+CREATE PROCEDURE Lab_CheckReagents (@RefNum, @Document) AS
+
+SELECT r.Reagent AS MachineDescription
+FROM tbStockCard s
+LEFT JOIN TbCoLabReagents r ON r.ReagentCode = substr(s.Account, 2)
+WHERE s.RefNum = @RefNum AND s.Document = @Document
+GROUP BY s.Account;

@@ -1,0 +1,3 @@
+INSERT INTO tbCoMedTech VALUES
+    ('MT07', 'Abad', 'Lorna', 'Reyes'),
+    ('MT12', 'Halloran', 'Desmond', 'Cruz');
