@@ -16,8 +16,6 @@
 namespace quenmore {
 namespace {
 
-constexpr int patienceMs = 20'000;
-
 struct CellName {
     explicit CellName(const QString& name)
         : row(name.section('[', 1).section(',', 0, 0).toInt()),
@@ -36,8 +34,13 @@ bool isCell(const QString& name)
 void waitUntilActive(QWidget& window)
 {
     const auto isActive = [&] { return !window.isVisible() || QApplication::activeWindow() == &window; };
-    if (!QTest::qWaitFor(isActive, patienceMs))
-        throw Error(window.objectName() + " did not get the focus.");
+    // Windows come and go here faster than any hand could make them, and now and then the window manager
+    // loses track. It is then asked again, as a click would ask.
+    for (int attempt = 1; !QTest::qWaitFor(isActive, 500); ++attempt) {
+        if (attempt == 60)
+            throw Error(window.objectName() + " did not get the focus.");
+        window.activateWindow();
+    }
 }
 
 int styleOf(const QMessageBox& box)

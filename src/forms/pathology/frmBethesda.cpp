@@ -29,10 +29,7 @@ constexpr struct Format {
 frmBethesda::frmBethesda() : EntryWindow("frmBethesda")
 {
     setWindowTitle("Paps Smear Form Choices");
-    QLabel* lblHeader = label("Paps Smear/Thyroid Cytology Result Entry", "lblHeader(0)");
-    QFont bold = lblHeader->font();
-    bold.setBold(true);
-    lblHeader->setFont(bold);
+    QLabel* lblHeader = heading("Paps Smear/Thyroid Cytology Result Entry", "lblHeader(0)");
     QPushButton* cmdUse = button("cmdUse", "&Use Form Format", [this] { useFormat(); });
 
     QBoxLayout* choices = column();

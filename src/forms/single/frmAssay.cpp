@@ -13,15 +13,10 @@ QLabel* legend()
 {
     QLabel* keys = label("  F1 = WEAK      F2 = MODERATE      F3 = STRONG      F4 = WEAKLY POSITIVE     "
                          "F5 = STRONGLY POSITIVE      F6 = NEGATIVE      F7 = WEAK TO MODERATE ");
-    keys->setStyleSheet("font-size: 11px");
+    QFont small = keys->font();
+    small.setPixelSize(11);
+    keys->setFont(small);
     return keys;
-}
-
-QLabel* sectionTitle(const QString& text)
-{
-    QLabel* title = label(text);
-    title->setStyleSheet("font-weight: bold");
-    return title;
 }
 
 } // namespace
@@ -78,7 +73,7 @@ frmAssay::frmAssay()
 QLayout* frmAssay::hormoneReceptorSection(const QString& title, int first) const
 {
     const QList<QLineEdit*> box = txtResult.sliced(first, 5);
-    return column(row(sectionTitle(title), box[0]),
+    return column(row(heading(title), box[0]),
                   row(growing(box[1], 3), label("for estrogen receptors in"), growing(box[2], 2),
                       label("of tumor cells. Nuclear staining")),
                   row(label("intensity of"), box[3], label("with an *Allred score of"), box[4]));
@@ -87,8 +82,8 @@ QLayout* frmAssay::hormoneReceptorSection(const QString& title, int first) const
 QLayout* frmAssay::her2Section() const
 {
     return column(
-        sectionTitle("HER-2-NEW RECEPTOR ASSAY"),
-        row(label("Score : "), growing(txtResult[14]), stretch, stretch), txtResult[10],
+        heading("HER-2-NEW RECEPTOR ASSAY"), row(label("Score : "), growing(txtResult[14]), stretch, stretch),
+        txtResult[10],
         row(txtResult[11], label("of tumor cells show"), txtResult[12], label("membrene staining with")),
         row(growing(txtResult[13]), label("intensity"), stretch, stretch));
 }

@@ -48,10 +48,10 @@ frmHIV::frmHIV()
                   dtSubmitted, dtSubmittedTime, dtFinishedDate, dtFinishedTime, dtReportDate, dtReportTime,
                   dtLRADate, dtLRATime, cmdVerify, cmdExam, cmdSave);
     moveOnWithEnter(particulars, dtCollection, rtfComments, submitted, lra, dtFinishedDate);
-    requireSampleNumber(dtSubmitted);
+    requireSampleNumber(nullptr); // Tab must lead on to the particulars, which no other key reaches
     onKey(txtAccNum, Qt::Key_Return, [this] {
-        if (moveOn())
-            moveOn(); // past the submitted date, which is mostly today's
+        if (checkSampleNumber())
+            dtSubmittedTime->setFocus(Qt::TabFocusReason); // the submitted date is mostly today's
     });
     typeInUpperCase(rtfComments);
     const auto setResult = [this](const QString& result) {

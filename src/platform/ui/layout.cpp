@@ -44,6 +44,15 @@ QLabel* label(const QString& text, const QString& name)
     return label;
 }
 
+QLabel* heading(const QString& text, const QString& name)
+{
+    QLabel* title = label(text, name);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    return title;
+}
+
 QLabel* labelFor(QWidget* control)
 {
     QLabel* caption = label(captionOf(control));

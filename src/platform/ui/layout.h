@@ -47,6 +47,9 @@ QBoxLayout* column(const Items&... items)
 /// Plain text, never markup.
 QLabel* label(const QString& text, const QString& name = {});
 
+/// A label in bold.
+QLabel* heading(const QString& text, const QString& name = {});
+
 /// A label with the control's caption, whose access key leads to the control.
 QLabel* labelFor(QWidget* control);
 

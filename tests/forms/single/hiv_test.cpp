@@ -48,7 +48,8 @@ TEST_F(Hiv, IsEnteredFromTheKeyboardAndThePlainSavePrints)
         type("H-1\n");
         EXPECT_EQ(focus(), "dtSubmittedTime");
 
-        click("txtAddress");
+        click("txtAccNum");
+        press("Tab Tab");
         EXPECT_EQ(walk("Return", 8).join(' '), "txtAddress txtProcedure txtKit txtBrand txtPT txtCOV "
                                                "dtCollection(0) dtCollection(1) rtfComments");
         press("F2");
