@@ -16,8 +16,7 @@ frmRemarksInput::frmRemarksInput()
     QPushButton* cmdMedTech = button("cmdMedTech", "...", [this] { searchMedTech(); });
     QPushButton* cmdFinish = button("cmdFinish(0)", "&Finish", [this] { finish(); });
     QPushButton* cmdBack = button("cmdFinish(1)", "&Back", [this] { back(); });
-    QLabel* lblRequestTitle = label("Additional Remarks", "lblRequestTitle");
-    lblRequestTitle->setStyleSheet("font-weight: bold");
+    QLabel* lblRequestTitle = heading("Additional Remarks", "lblRequestTitle");
     cmdMedTech->setFixedWidth(32);
     txtMedTech->setMinimumWidth(200);
 
