@@ -2,6 +2,7 @@
 
 #include "platform/db/embedded.h"
 #include "platform/db/log_on.h"
+#include "platform/db/sql_server.h"
 #include "platform/text/error.h"
 #include "platform/text/strings.h"
 
@@ -22,7 +23,7 @@ std::unique_ptr<Connection> openConnection(const QString& connectionString)
     const QString embedded = "sqlite:";
     if (logOn.server.startsWith(embedded))
         return openEmbedded(logOn.server.mid(embedded.size()), logOn.catalog);
-    throw Error(QString("Cannot connect to %1: this build has no SQL Server connection.").arg(logOn.server));
+    return openSqlServer(logOn);
 }
 
 Transaction::Transaction(Connection& connection) : connection_(connection)
