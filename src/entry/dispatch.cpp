@@ -1,5 +1,6 @@
 #include "entry/dispatch.h"
 
+#include "forms/pathology/frmCS.h"
 #include "forms/single/frmAPTT.h"
 #include "platform/text/error.h"
 
@@ -39,7 +40,7 @@ constexpr Route routes[] = {
     {u"H", u"H", {"frmHistopath", notBuilt}},
     {u"H", u"P", {"frmBethesda", notBuilt}},
 
-    {u"J", u"", {"frmCS", notBuilt}},
+    {u"J", u"", {"frmCS", create<frmCS>}},
 
     {u"P", u"5DN", {"frmWithCutOff", notBuilt}},
     {u"D5W", u"", {"frmWithCutOff", notBuilt}},
