@@ -7,6 +7,7 @@
 #include "forms/microscopy/frmUrinalysis.h"
 #include "forms/pathology/frmBethesda.h"
 #include "forms/pathology/frmHistopath.h"
+#include "forms/pathology/frmCS.h"
 #include "forms/single/frmAPTT.h"
 #include "forms/single/frmAssay.h"
 #include "forms/single/frmCrossmatching.h"
@@ -49,7 +50,7 @@ constexpr Route routes[] = {
     {u"H", u"H", {"frmHistopath", create<frmHistopath>}},
     {u"H", u"P", {"frmBethesda", create<frmBethesda>}},
 
-    {u"J", u"", {"frmCS", notBuilt}},
+    {u"J", u"", {"frmCS", create<frmCS>}},
 
     {u"P", u"5DN", {"frmWithCutOff", notBuilt}},
     {u"D5W", u"", {"frmWithCutOff", notBuilt}},

@@ -31,6 +31,19 @@ const Field* fieldOf(const Row& row, const QString& column)
     return isPosition ? &row[position] : row.find(column);
 }
 
+/// The first value of a column that is not blank.
+QString anyValue(const Rows& rows, const QString& column)
+{
+    for (const Row& row : rows) {
+        const Field* field = fieldOf(row, column);
+        if (!field)
+            throw Error(QString("there is no column %1.").arg(column));
+        if (!isBlank(field->text()))
+            return field->text();
+    }
+    return {};
+}
+
 /// Answers Mustache's look-ups straight from the rows, so that names match in any case and an empty text
 /// counts as false.
 class Fields final : public kainjow::mustache::basic_context<std::string> {
@@ -96,6 +109,8 @@ private:
             table != source_.tables.end() && name.contains('.')) {
             if (table->second.empty())
                 return {};
+            if (name.contains(".any."))
+                return anyValue(table->second, name.section('.', 2));
             if (const Field* field = fieldOf(table->second.front(), name.section('.', 1)))
                 return field->text();
         }
