@@ -7,12 +7,17 @@
 
 namespace quenmore {
 
-// A control can stand in a statement for what it holds: a box for its text, a pair of pickers for its
-// "12/26/2026 02:05 PM".
+// A control can stand in a statement for what it holds: a box for its text, a date picker for its
+// "12/26/2026", a pair of pickers for its "12/26/2026 02:05 PM".
 
 inline void appendTo(Statement& statement, const QWidget* box)
 {
     statement.add(textOf(box));
+}
+
+inline void appendTo(Statement& statement, DatePicker* picker)
+{
+    statement.add(dateText(picker->value()));
 }
 
 inline void appendTo(Statement& statement, const DateTimePickers* pickers)

@@ -145,7 +145,7 @@ void frmCS::writeResult(ResultSave& save)
                                zone));
         // This procedure takes its mode as a text, and has a seventh value that stays empty.
         save.run(procedure("Laboratory..Lab_Save_CSResult", QString::number(int(mode)), requestNumber(),
-                           reported, rtfSpecimen, rtfOrganism, dateText(dtInoculation->date()), QString(""),
+                           reported, rtfSpecimen, rtfOrganism, dtInoculation, QString(""),
                            state().header.strRemarks, rtfAdditional, txtAccNum,
                            defaultDateText(submitted->value()), defaultDateText(lra->value()), rtfMicroscopy,
                            txtOrg, txtMethod, finished));

@@ -73,12 +73,8 @@ void frmHIV::showSaved(const Row& saved)
 
 Statement frmHIV::examStatement(SaveMode mode) const
 {
-    Statement statement = examProcedure("Laboratory..Lab_Save_HIV", mode);
-    for (DatePicker* picker : dtCollection) {
-        picker->interpretText(); // an access key leaves a half-typed section where it is
-        statement.add(dateText(picker->date()));
-    }
-    return statement.add(particulars, rtfComments, txtMethod, finished);
+    return examProcedure("Laboratory..Lab_Save_HIV", mode)
+        .add(dtCollection, particulars, rtfComments, txtMethod, finished);
 }
 
 QStringList frmHIV::reportParameters() const

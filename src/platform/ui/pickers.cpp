@@ -35,6 +35,12 @@ DatePicker::DatePicker(QWidget* parent) : Picker("MM/dd/yyyy", parent)
     setCalendarPopup(true);
 }
 
+QDate DatePicker::value()
+{
+    interpretText();
+    return date();
+}
+
 TimePicker::TimePicker(QWidget* parent) : Picker("hh:mm AP", parent)
 {
     setWrapping(true);
@@ -73,9 +79,8 @@ DateTimePickers::DateTimePickers(const QString& dateName, const QString& timeNam
 
 DateTime DateTimePickers::value() const
 {
-    date->interpretText(); // an access key leaves the focus, and a half-typed section, where it is
     time->interpretText();
-    return {date->date(), QTime(time->time().hour(), time->time().minute())};
+    return {date->value(), QTime(time->time().hour(), time->time().minute())};
 }
 
 void DateTimePickers::preset(const DateTime& value)

@@ -19,6 +19,9 @@ protected:
 class DatePicker : public Picker {
 public:
     explicit DatePicker(QWidget* parent = nullptr);
+
+    /// The date, with any half-typed section taken in: an access key leaves the focus where it is.
+    QDate value();
 };
 
 /// A or P, typed anywhere in it, sets the half of the day.
