@@ -32,19 +32,6 @@ private:
     std::unique_ptr<Connection> real_;
 };
 
-/// Sets an item's formula, in the table that holds the formulas.
-QString formulaStatement(Connection& database)
-{
-    const auto table = database.firstRow(query(
-        "SELECT t.name, k.name FROM sqlite_master t, pragma_table_info(t.name) c, pragma_table_info(t.name) k "
-        "WHERE t.type = 'table' AND c.name = 'Formula' AND k.pk = 1 AND k.name <> 'RequestNum'"));
-    if (!table)
-        throw Error("No table holds the items' formulas.");
-    return QString("INSERT INTO %1 (%2, Formula) VALUES (?, ?) "
-                   "ON CONFLICT DO UPDATE SET Formula = excluded.Formula")
-        .arg((*table)[0].text(), (*table)[1].text());
-}
-
 /// Halfway between the row's limits, so that the save asks no question.
 QString normalResult(const Grid& grid, int row)
 {
@@ -128,7 +115,6 @@ QString Laboratory::addPanel(int items, bool withFormulas)
 {
     const QString panel = QString("PANEL%1").arg(items);
     const auto itemCode = [&](int position) { return QString("%1-%2").arg(panel).arg(position); };
-    const QString setFormula = formulaStatement(*direct_);
     Transaction transaction(*direct_);
     direct_->run(query("INSERT INTO tbCoLabValues (Code, Exam, FormType, ValueType) VALUES (?, ?, 'P', '1')",
                        panel, panel));
@@ -140,7 +126,11 @@ QString Laboratory::addPanel(int items, bool withFormulas)
         direct_->run(
             query("INSERT INTO tbCoLabValues (Code, Exam, FormType) VALUES (?, ?, '1')", code, code));
         direct_->run(query("INSERT INTO tbCoLabExamItem VALUES (?, ?, ?)", panel, position, code));
-        direct_->run(query(setFormula, code, formula));
+        direct_->run(query("INSERT INTO tbCoLabCalculation VALUES (?, '*', ?)", code, formula));
+        direct_->run(
+            query("INSERT INTO tbCoLabNormalValue VALUES (?, 1, 'Adult', NULL, '1-9', 'mmol/L', '1', '9', "
+                  "'2-18', 'mg/dL', '2', '18', '2')",
+                  code));
     }
     direct_->run(
         query("INSERT INTO tbLabMaster (RequestNum, HospNum, IDNum, RefNum, ItemID, SectionID, RequestDate) "
