@@ -1,0 +1,232 @@
+// quenmore-bench [FILTER]
+//
+// Measures each figure beside its floor, and fails if one is over its limit. FILTER is a regular expression
+// for the names to run.
+
+#include "forms/common/result_form.h"
+#include "laboratory.h"
+#include "platform/ui/application.h"
+#include "platform/ui/grid.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFormLayout>
+#include <QPdfWriter>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QTextDocument>
+#include <unistd.h>
+
+namespace quenmore {
+namespace {
+
+constexpr int rounds = 21;
+
+double bareDialog()
+{
+    return whenPainted([] {
+        QDialog dialog;
+        auto* form = new QFormLayout(&dialog);
+        for (int field = 1; field <= 30; ++field)
+            form->addRow(QString("Field %1").arg(field), new QLineEdit);
+        dialog.exec();
+    });
+}
+
+double bareDocument()
+{
+    QTemporaryFile file;
+    file.open();
+    const auto start = Clock::now();
+    QString html = "<table width='100%'>";
+    for (int row = 1; row <= 25; ++row)
+        html += QString("<tr><td>Item %1</td><td>5</td><td>mmol/L</td><td>1 - 9</td></tr>").arg(row);
+    QTextDocument document;
+    document.setHtml(html + "</table>");
+    QPdfWriter pdf(&file);
+    document.print(&pdf);
+    return millisecondsSince(start);
+}
+
+Medians opening(const QString& request)
+{
+    Laboratory lab;
+    return interleaved(
+        rounds, [&] { return lab.open(request); }, bareDialog);
+}
+
+/// The windows behind the chooser are timed from its button.
+Medians openingByChoice(const QString& request, const QString& option)
+{
+    Laboratory lab;
+    const auto choose = [&] {
+        double elapsed = 0;
+        lab.open(request, [&](QWidget& chooser) {
+            click(chooser, option);
+            elapsed = whenPainted([&] { click(chooser, "cmdUse"); });
+        });
+        return elapsed;
+    };
+    return interleaved(rounds, choose, bareDialog);
+}
+
+Medians savingPanel()
+{
+    Laboratory lab;
+    const QString request = lab.addPanel(25, false);
+    const auto save = [&] {
+        double elapsed = 0;
+        lab.open(request, [&](QWidget& window) {
+            fillResults(window);
+            elapsed = lab.save(window);
+        });
+        return elapsed;
+    };
+    return interleaved(rounds, save, [&] { return lab.commitOneRow(); });
+}
+
+/// A report is opened by its window, which knows the template and its parameters.
+Medians reporting(Laboratory& lab, const QString& request)
+{
+    const auto report = [&] {
+        double elapsed = 0;
+        lab.open(request, [&](QWidget& window) {
+            elapsed = whenPainted([&] { dynamic_cast<ResultForm&>(window).Print_Result(); });
+        });
+        return elapsed;
+    };
+    lab.openAndSave(request);
+    return interleaved(rounds, report, bareDocument);
+}
+
+/// A digit and the Enter that recomputes the formulas, each with its repainting: the mean of the two.
+double keystroke(Laboratory& lab, const QString& request)
+{
+    constexpr int entries = 10;
+    double elapsed = 0;
+    lab.open(request, [&](QWidget& window) {
+        auto& grid = control<Grid>(window, "grdEntry");
+        fillResults(window);
+        for (int entry = 0; entry < entries; ++entry) {
+            grid.setCurrentCell(1, resultColumn);
+            grid.openEditor();
+            QApplication::processEvents();
+            const QString ratio = grid.cell(5, resultColumn);
+            const auto start = Clock::now();
+            for (const Qt::Key key : {entry % 2 ? Qt::Key_7 : Qt::Key_8, Qt::Key_Return}) {
+                QTest::keyClick(grid.editor(), key);
+                QApplication::processEvents();
+            }
+            elapsed += millisecondsSince(start);
+            if (grid.cell(5, resultColumn) == ratio)
+                throw Error("The formula was not recomputed.");
+        }
+    });
+    return elapsed / (2 * entries);
+}
+
+Medians typing()
+{
+    Laboratory lab;
+    const QString large = lab.addPanel(200, true);
+    const QString small = lab.addPanel(10, true);
+    return interleaved(
+        11, [&] { return keystroke(lab, large); }, [&] { return keystroke(lab, small); });
+}
+
+Medians amongAMillion(const QString& request)
+{
+    Laboratory large, small;
+    large.openAndSave(request);
+    large.multiply(request, 1'000'000);
+    small.openAndSave(request);
+    small.multiply(request, 1'000);
+    // Changing the database opens a new connection, which the first save warms.
+    const auto inUse = [&](Laboratory& lab) {
+        lab.openAndSave(request);
+        return lab.openAndSave(request);
+    };
+    return interleaved(
+        rounds, [&] { return inUse(large); }, [&] { return inUse(small); });
+}
+
+double residentMegabytes()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        throw Error(statm.errorString());
+    return statm.readAll().split(' ').value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+Medians memory(const QStringList& requests)
+{
+    Laboratory lab;
+    double after50 = 0;
+    for (int round = 1; round <= 500; ++round) {
+        lab.openAndSave(requests[round % requests.size()]);
+        if (round == 50)
+            after50 = residentMegabytes();
+    }
+    return {residentMegabytes(), after50};
+}
+
+void registerComparisons()
+{
+    // First, before the others leave freed memory behind that would hide a leak.
+    compare("memory/500-rounds", 1.05, "MB", [] { return memory({"1003", "2001", "3001", "4001"}); });
+
+    constexpr std::pair<const char*, const char*> windows[] = {{"frmWithNormalValues", "1001"},
+                                                               {"frmWithCutOff", "1101"},
+                                                               {"frmNVExams", "1201"},
+                                                               {"frmSpecificFormat", "1301"},
+                                                               {"frmAPTT", "2001"},
+                                                               {"frmHIV", "2003"},
+                                                               {"frmAssay", "2004"},
+                                                               {"frmCrossmatching", "2006"},
+                                                               {"frmUrinalysis", "3001"},
+                                                               {"frmFecalysis", "3002"},
+                                                               {"frmStool", "3003"},
+                                                               {"frmBodyFluid", "3004"},
+                                                               {"frmSpermCount", "3005"},
+                                                               {"frmCS", "4001"},
+                                                               {"frmHistopath", "4002"},
+                                                               {"frmBethesda", "4003"}};
+    for (const auto& window : windows)
+        compare(QString("open/") + window.first, 1.75, "ms", [window] { return opening(window.second); });
+    compare("open/frmPapsmear", 1.75, "ms", [] { return openingByChoice("4003", "optChoice(0)"); });
+    compare("open/frmThyroid", 1.75, "ms", [] { return openingByChoice("4004", "optChoice(1)"); });
+
+    compare("save/25-row-panel", 6, "ms", savingPanel);
+    compare("report/25-row-panel", 4, "ms", [] {
+        Laboratory lab;
+        return reporting(lab, lab.addPanel(25, false));
+    });
+    compare("report/APTT", 4, "ms", [] {
+        Laboratory lab;
+        return reporting(lab, "2001");
+    });
+    compare("keystroke/200-rows", 2, "ms", typing);
+    compare("million/glucose", 1.25, "ms", [] { return amongAMillion("1003"); });
+    compare("million/APTT", 1.25, "ms", [] { return amongAMillion("2001"); });
+}
+
+} // namespace
+} // namespace quenmore
+
+int main(int argc, char** argv)
+{
+    using namespace quenmore;
+    try {
+        requireApplication();
+    } catch (const Error&) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        requireApplication();
+    }
+    // Without a screen Qt remarks on every window that it cannot place.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (!text.startsWith("This plugin does not support"))
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    registerComparisons();
+    return runComparisons(argc > 1 ? argv[1] : ".") ? 0 : 1;
+}
