@@ -1,5 +1,6 @@
 #include "entry/dispatch.h"
 
+#include "forms/grid/frmWithNormalValues.h"
 #include "forms/single/frmAPTT.h"
 #include "platform/text/error.h"
 
@@ -48,8 +49,8 @@ constexpr Route routes[] = {
     {u"2369", u"", {"frmNVExams", notBuilt}},
     {u"4", u"", {"frmSpecificFormat", notBuilt}},
 
-    {u"P", u"178B", {"frmWithNormalValues", notBuilt}},
-    {u"178B", u"", {"frmWithNormalValues", notBuilt}},
+    {u"P", u"178B", {"frmWithNormalValues", create<frmWithNormalValues>}},
+    {u"178B", u"", {"frmWithNormalValues", create<frmWithNormalValues>}},
 };
 
 bool lists(QStringView codes, const QString& code)
