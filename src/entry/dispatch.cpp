@@ -8,6 +8,7 @@
 #include "forms/pathology/frmBethesda.h"
 #include "forms/pathology/frmCS.h"
 #include "forms/pathology/frmHistopath.h"
+#include "forms/grid/frmWithNormalValues.h"
 #include "forms/single/frmAPTT.h"
 #include "forms/single/frmAssay.h"
 #include "forms/single/frmCrossmatching.h"
@@ -59,8 +60,8 @@ constexpr Route routes[] = {
     {u"2369", u"", {"frmNVExams", notBuilt}},
     {u"4", u"", {"frmSpecificFormat", notBuilt}},
 
-    {u"P", u"178B", {"frmWithNormalValues", notBuilt}},
-    {u"178B", u"", {"frmWithNormalValues", notBuilt}},
+    {u"P", u"178B", {"frmWithNormalValues", create<frmWithNormalValues>}},
+    {u"178B", u"", {"frmWithNormalValues", create<frmWithNormalValues>}},
 };
 
 bool lists(QStringView codes, const QString& code)

@@ -1,0 +1,11 @@
+-- An item's sets of normal values whose description holds a text, those that fit the request's patient first.
+CREATE PROCEDURE Quenmore_SearchExamCodes (@Filter, @ExamCode, @RequestNum) AS
+
+SELECT n.Code, v.Exam || ', ' || n.Description AS Description, n.sNValue, n.sMin, n.sMax, n.sUnit, n.CNValue, n.CMin,
+       n.CMax, n.CUnit, n.Factor, v.FormType
+FROM tbCoLabNormalValue n
+JOIN tbCoLabValues v USING (Code)
+WHERE n.Code = @ExamCode AND instr(lower(n.Description), lower(@Filter)) > 0
+ORDER BY coalesce(n.Sex <> (SELECT Sex FROM tbLabMaster JOIN tbPatient USING (HospNum)
+                            WHERE RequestNum = @RequestNum), 0),
+         n.Position;

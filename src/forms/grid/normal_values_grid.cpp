@@ -1,0 +1,242 @@
+#include "forms/grid/normal_values_grid.h"
+
+#include "dialogs/search.h"
+#include "platform/text/numbers.h"
+#include "platform/text/strings.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/messages.h"
+#include "shared/conversion.h"
+#include "shared/state.h"
+
+#include <QHeaderView>
+
+namespace quenmore {
+namespace {
+
+bool isResult(int column)
+{
+    return column == item::sResult || column == item::CResult;
+}
+
+} // namespace
+
+NormalValuesGrid::NormalValuesGrid(QWidget* parent) : grdEntry(parent)
+{
+    Setup_Grid();
+    on.Change = [this] { storeText(); };
+    on.RowColChange = [this] { grdEntry_EnterCell(); };
+    on.LeaveCell = [this](int row, int column) { fillEmptyPartner(row, column); };
+    on.KeyDown = [this](int& KeyCode, int Shift) {
+        if (KeyCode == Qt::Key_F4 && !(Shift & Qt::AltModifier) && !itemRows().empty())
+            Search_ExamCode({}, cell(currentRow(), item::ExamCode), cell(currentRow(), item::RequestNum));
+    };
+    onEntryFinished = [this](int row, int column) {
+        if (!isResult(column))
+            return;
+        unconverted_[row] = column;
+        settle();
+    };
+}
+
+void NormalValuesGrid::Setup_Grid()
+{
+    const auto centred = [](const QString& header, int width) {
+        return Column{.header = header, .width = width, .alignment = Qt::AlignHCenter};
+    };
+    setColumns({{"RequestNum", 0},
+                {"ExamID", 0},
+                {"  Exam", 2600},
+                centred("Result", 2000),
+                centred("Normal Value", 1500),
+                {"Unit", 1000},
+                {"Min Value", 0},
+                {"Max Value", 0},
+                centred("Result", 2000),
+                centred("Normal Value", 1500),
+                {"Unit", 1000},
+                {"Min Value", 0},
+                {"Max Value", 0},
+                {"Factor"},
+                {"FType", 0},
+                {"", 0},
+                {"Flag", 2600}});
+    setFixedCols(2);
+    EnableColumn(item::sResult, true);
+    for (const int column : {item::sResult, item::sNValue, item::CResult})
+        columnformat(column, UpperCase);
+    columnformat(item::sUnit, AnyCharacter);
+    for (const int column : {item::sResult, item::CResult, item::sUnit})
+        columnControl(column, TextOnly);
+    setBackColor_TextEntry(0xC5EEFE);
+    setForeColor(0);
+    showItems({});
+}
+
+QWidget* NormalValuesGrid::makeCaptions()
+{
+    auto* band = new QWidget;
+    band->setFixedHeight(fontMetrics().height() + 4);
+    const auto addCaption = [&](const QString& text, int first, int last) {
+        QLabel* caption = label(text);
+        caption->setParent(band);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setAutoFillBackground(true);
+        caption->setBackgroundRole(QPalette::Midlight);
+        connect(horizontalHeader(), &QHeaderView::sectionResized, caption, [=, this] {
+            const int left = columnViewportPosition(first);
+            const int right = columnViewportPosition(last) + columnWidth(last);
+            caption->setGeometry(frameWidth() + left, 0, right - left - 2, band->height());
+        });
+    };
+    addCaption("SI", item::sResult, item::sUnit);
+    addCaption("CONVERSION", item::CResult, item::CUnit);
+    return band;
+}
+
+void NormalValuesGrid::showItems(const Items& items)
+{
+    setItems(items);
+    unconverted_.clear();
+    setCurrentCell(1, item::sResult);
+}
+
+void NormalValuesGrid::setResults(int row, const QString& si, const QString& conventional)
+{
+    setCell(row, item::sResult, si);
+    setCell(row, item::CResult, conventional);
+    unconverted_.erase(row);
+    formulasDue_ = true;
+}
+
+void NormalValuesGrid::openColumn(item::Column column)
+{
+    finishEntry();
+    if (column == item::sNValue)
+        openNormalValueRow_ = currentRow();
+    EnableColumn(column, true);
+    setCol(column);
+}
+
+void NormalValuesGrid::focusReceived()
+{
+    setCurrentCell(std::max(1, currentRow()), item::sResult);
+}
+
+void NormalValuesGrid::grdEntry_EnterCell()
+{
+    const int column = currentColumn();
+    if (isResult(column)) {
+        EnableColumn(item::sResult, column == item::sResult);
+        EnableColumn(item::CResult, column == item::CResult);
+    } else if (column == item::sNValue) {
+        setBackColor_TextEntry(0xA86324);
+    } else {
+        setBackColor_TextEntry(0x35933D);
+        setForeColor(0x400000);
+    }
+    if (column != item::sNValue || currentRow() != openNormalValueRow_) {
+        openNormalValueRow_ = 0;
+        EnableColumn(item::sNValue, false);
+    }
+}
+
+void NormalValuesGrid::Search_ExamCode(const QString& Filter, const QString& ExamCode,
+                                       const QString& RequestNum)
+{
+    static const std::pair<item::Column, QString> members[] = {
+        {item::sNValue, "sNValue"}, {item::sMin, "sMin"},        {item::sMax, "sMax"}, {item::sUnit, "sUnit"},
+        {item::CNValue, "CNValue"}, {item::CMin, "CMin"},        {item::CMax, "CMax"}, {item::CUnit, "CUnit"},
+        {item::Factor, "Factor"},   {item::FormType, "FormType"}};
+
+    const int row = currentRow();
+    const int source = currentColumn() == item::CResult ? item::CResult : item::sResult;
+    settle();
+    const auto chosen = showSearchForm(SearchKind::ExamCode, {Filter, ExamCode, RequestNum});
+    if (!chosen || (*chosen)["Code"].text().isEmpty()) {
+        showMessage("Invalid Reagent Code!", MessageStyle::Exclamation, "Invalid Code");
+        return;
+    }
+
+    const QString formerFactor = cell(row, item::Factor);
+    for (const auto& [column, member] : members)
+        setCell(row, column, (*chosen)[member].text());
+    // A result converted by the former factor would be wrong beside the new unit.
+    if (cell(row, item::Factor) != formerFactor && parseNumber(cell(row, source))) {
+        unconverted_[row] = source;
+        settle();
+    }
+}
+
+/// A filled partner is left alone: converting back and forth would let the rounding drift.
+void NormalValuesGrid::fillEmptyPartner(int row, int column)
+{
+    if (!isResult(column) || unconverted_.contains(row) || !parseNumber(cell(row, column)))
+        return;
+    if (!isBlank(cell(row, column == item::sResult ? item::CResult : item::sResult)))
+        return;
+    convertFrom(row, column);
+    if (column == item::CResult)
+        Recalc_Formulas();
+}
+
+void NormalValuesGrid::settle()
+{
+    finishEntry();
+    while (!unconverted_.empty()) {
+        const auto [row, column] = *unconverted_.begin();
+        formulasDue_ = true;
+        convertFrom(row, column);
+        unconverted_.erase(row);
+    }
+    if (formulasDue_)
+        Recalc_Formulas();
+}
+
+void NormalValuesGrid::convertFrom(int row, int column)
+{
+    if (column == item::sResult)
+        setCell(row, item::CResult, conventionalFor(row, cell(row, item::sResult)));
+    else if (const auto si =
+                 convertBack(cell(row, item::Factor), cell(row, column), cell(row, item::ExamCode)))
+        setCell(row, item::sResult, *si);
+}
+
+/// Beside a result that is no number a remark can stay, but a number cannot.
+QString NormalValuesGrid::conventionalFor(int row, const QString& si) const
+{
+    if (parseNumber(si))
+        return Convert_ByFactor(cell(row, item::Factor), si, cell(row, item::ExamCode));
+    const QString shown = cell(row, item::CResult);
+    return parseNumber(shown) ? QString() : shown;
+}
+
+void NormalValuesGrid::Recalc_Formulas()
+{
+    formulasDue_ = true;
+    const GridTexts texts{rowCount(), [this](int row, int column) { return cell(row, column); }};
+    for (const int row : itemRows()) {
+        const QString formula = cell(row, item::Formula);
+        if (isBlank(formula))
+            continue;
+        const QString result =
+            Compute_FormulaResults(texts, item::sResult, formula, item::ExamCode, item::Factor);
+        if (result == cell(row, item::sResult))
+            continue;
+        // The step that can fail goes first, so that the next pass still finds the row out of date.
+        if (!isBlank(cell(row, item::CResult)))
+            setCell(row, item::CResult, conventionalFor(row, result));
+        setCell(row, item::sResult, result);
+    }
+    formulasDue_ = false;
+}
+
+void NormalValuesGrid::Move_NextRow(int KeyCode)
+{
+    const QString& format = request().formatCode();
+    const bool endsRow = (format == "8" && currentColumn() == item::sResult) ||
+                         (format == "7" && currentColumn() == item::sNValue);
+    if (KeyCode == Qt::Key_Return && endsRow && currentRow() < rowCount() - 1)
+        moveTo(currentRow() + 1, item::ExamCode);
+}
+
+} // namespace quenmore

@@ -1,0 +1,85 @@
+#include "shared/conversion.h"
+
+#include "platform/text/numbers.h"
+#include "platform/text/strings.h"
+#include "shared/state.h"
+
+namespace quenmore {
+namespace {
+
+QString operatorOf(const QString& examCode)
+{
+    const auto exam = cnLab().firstRow(procedure("sp_LabLoadExamEntry", examCode));
+    return exam ? (*exam)["Operator"].text() : QString();
+}
+
+/// Of several rows with the term's code the last one counts, but each must hold a number.
+std::optional<double> termValue(const GridTexts& grid, const QString& term, int valueColumn, int codeColumn,
+                                int factorColumn)
+{
+    const bool divides = term.contains('/');
+    const bool scaled = divides || term.contains('*');
+    const QString code = scaled ? term.chopped(1) : term;
+
+    std::optional<double> result;
+    for (int row = 1; row < grid.rows; ++row) {
+        if (grid.cell(row, codeColumn) != code)
+            continue;
+        const auto value = parseNumber(grid.cell(row, valueColumn));
+        const auto factor = scaled ? parseNumber(grid.cell(row, factorColumn)) : 1.0;
+        if (!value || !factor || (divides && *factor == 0))
+            return std::nullopt;
+        result = divides ? *value / *factor : *value * *factor;
+    }
+    return result;
+}
+
+} // namespace
+
+QString Convert_ByFactor(const QString& Factor, const QString& Value, const QString& ExamCode)
+{
+    const QString examOperator = operatorOf(ExamCode);
+    const auto factor = parseNumber(Factor);
+    if (factor == 0.0)
+        return examOperator.isEmpty() ? Value : QString();
+    const auto value = parseNumber(Value);
+    if (!factor || !value)
+        return {};
+    return twoDecimalsText(examOperator == "*" ? *value * *factor : *value / *factor);
+}
+
+std::optional<QString> convertBack(const QString& factor, const QString& value, const QString& examCode)
+{
+    const auto by = parseNumber(factor);
+    const auto number = parseNumber(value);
+    if (!by || !number)
+        return std::nullopt;
+    if (*by == 0)
+        return roundedText(*number);
+    return roundedText(operatorOf(examCode) == "*" ? *number / *by : *number * *by);
+}
+
+QString Compute_FormulaResults(const GridTexts& grd, int ValueCol, const QString& Formula, int CodeCol,
+                               int FactorCol)
+{
+    if (isBlank(Formula))
+        return {};
+    const QStringList parts = Formula.split('|');
+    const QString kind = parts.front().trimmed();
+    const auto term = [&](int number) {
+        return number < parts.size() ? termValue(grd, parts[number], ValueCol, CodeCol, FactorCol)
+                                     : std::nullopt;
+    };
+
+    if (kind == "LDL") {
+        const auto total = term(1), hdl = term(2), triglycerides = term(3);
+        return total && hdl && triglycerides ? roundedText(*total - *hdl - *triglycerides / 5) : QString();
+    }
+    if (kind == "RF") {
+        const auto dividend = term(1), divisor = term(2);
+        return dividend && divisor && *divisor != 0 ? roundedText(*dividend / *divisor) : QString();
+    }
+    return "0";
+}
+
+} // namespace quenmore

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// A result is shown in two unit systems, tied by the exam's factor and operator. Both conversions ask the
+// database for the operator, and throw if that fails.
+
+namespace quenmore {
+
+/// The conventional result for an SI result, with two decimals. Empty where there is none.
+QString Convert_ByFactor(const QString& Factor, const QString& Value, const QString& ExamCode);
+
+/// The SI result for a conventional one. A factor of 0 counts as 1. Nothing unless both are numbers.
+std::optional<QString> convertBack(const QString& factor, const QString& value, const QString& examCode);
+
+/// A grid as the formulas see it. Row 0 is the header.
+struct GridTexts {
+    int rows;
+    std::function<QString(int row, int column)> cell;
+};
+
+/// Computes "LDL|total|hdl|triglycerides" or "RF|dividend|divisor" from the rows with those exam codes. A
+/// code that ends in "/" or "*" stands for its value divided or multiplied by its factor. Empty if a value is
+/// missing.
+QString Compute_FormulaResults(const GridTexts& grd, int ValueCol, const QString& Formula, int CodeCol,
+                               int FactorCol);
+
+} // namespace quenmore

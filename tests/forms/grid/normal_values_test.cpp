@@ -1,0 +1,241 @@
+#include "forms/grid/abnormal_results.h"
+#include "shared/state.h"
+#include "support/every_window.h"
+
+namespace quenmore {
+namespace {
+
+const SampleEntry glucose{
+    .request = "1003",
+    .window = "frmWithNormalValues",
+    .viewerTitle = "Laboratory Result",
+    .typed = {{"txtAccNum", "G-17"},
+              {"txtMethod", "Hexokinase"},
+              {"dtSubmittedTime", "08:10 AM"},
+              {"dtLRATime", "08:20 AM"},
+              {"txtRemarks", "Fasted <8 hours."},
+              {"grdEntry[1,3]", "5.2"}},
+    .statements =
+        {"Lab_DeleteDump_ResultSummary '1003'",
+         "Lab_FormMaker_SaveResultWithNormalValues '1003', 'FBS', '5.2', '3.9-5.5', 'mmol/L', '3.9', "
+         "'5.5', '93.60', '70-99', 'mg/dL', '70', '99', '18', '1', '1', 'G-17', 'Fasted <8 hours.', "
+         "'3/14/2026 8:10:00 AM', '3/14/2026 8:20:00 AM', '', 'MT07', 'Y', 'Hexokinase', "
+         "'3/14/2026 2:05:00 PM'",
+         "Lab_SaveDump_ResultSummary '1003', '5.2 (3.9-5.5 mmol/L)93.60 (70-99 mg/dL)'"},
+    .printed = {"Glucose, Fasting 5.2 mmol/L 3.9-5.5", "Glucose, Fasting 93.60 mg/dL 70-99",
+                "Fasted <8 hours."},
+    .failureMessage = "0|Quenmore|ERROR: %1"};
+
+INSTANTIATE_TEST_SUITE_P(NormalValues, EveryWindow, testing::Values(glucose));
+
+class NormalValues : public LabTest {
+protected:
+    void openRequest(const QString& request, Steps steps)
+    {
+        open(request, "frmWithNormalValues", std::move(steps));
+    }
+
+    /// The two results of each row, as "5/90.00".
+    QString results() const
+    {
+        const Grid& grid = control<Grid>("grdEntry");
+        QStringList rows;
+        for (const int row : grid.itemRows())
+            rows << grid.cell(row, 3) + '/' + grid.cell(row, 8);
+        return rows.join(' ');
+    }
+
+    QString saved(const QString& request) const
+    {
+        return sql("SELECT sResult || '/' || CResult FROM tbLabResultNormalValues WHERE RequestNum = '" +
+                   request + "' ORDER BY Position")
+            .join(' ');
+    }
+
+    QStringList analyserStatus() const
+    {
+        return sql("SELECT DISTINCT Status, Requestnum FROM tbLabInstrumentDLHemaResult");
+    }
+
+    void hostNamesSample(const QString& sample)
+    {
+        state().context.strInstrument = "ALCYON-300i";
+        state().context.strSampleNum = sample;
+    }
+};
+
+TEST_F(NormalValues, PanelGoesInFromTheKeyboardAndFormulasFollowAnUnfinishedEntry)
+{
+    openRequest("1001", [&] {
+        type("200\n150\n50\n\n\n");
+        EXPECT_EQ(results(), "200/5.17 150/1.69 50/1.29 120/3.10 4/");
+        takePicture("1001-frmWithNormalValues");
+        press("Up Up");
+        type("40");
+        press("Alt+V");
+    });
+    EXPECT_EQ(saved("1001"), "200/5.17 150/1.69 40/1.03 130/3.36 5/");
+    EXPECT_EQ(spy->lastSave().filter("DeleteDump").size(), 1);
+    EXPECT_EQ(sql("SELECT Summary FROM tbLabResultSummary WHERE RequestNum = '1001'").value(0),
+              "  Total Cholesterol=200 (<200 mg/dL)5.17 (<5.17 mmol/L)");
+}
+
+TEST_F(NormalValues, OnlyAChangedResultRewritesItsPartner)
+{
+    openRequest("1003", [&] {
+        press("F8");
+        type("100\n");
+        EXPECT_EQ(results(), "5.56/100");
+        click("grdEntry[1,3]");
+        press("Return F8 Return");
+        EXPECT_EQ(results(), "5.56/100");
+        press("Backspace Return");
+        EXPECT_EQ(results(), "5.56/");
+        click("grdEntry[1,3]");
+        press("Return");
+        EXPECT_EQ(results(), "5.56/100.08");
+        type("qns");
+        click("txtMethod");
+        EXPECT_EQ(results(), "QNS/");
+        press("Return");
+        EXPECT_EQ(focus(), "grdEntry[1,3]");
+    });
+}
+
+TEST_F(NormalValues, FailedConversionIsNeverSavedStale)
+{
+    openRequest("1003", [&] {
+        type("4\n5");
+        spy->failText = "sp_LabLoadExamEntry";
+        press("Alt+V Alt+V");
+        EXPECT_EQ(takeMessages().size(), 2);
+        EXPECT_EQ(saved("1003"), "");
+        spy->failText.clear();
+        press("Alt+V");
+    });
+    EXPECT_EQ(saved("1003"), "5/90.00");
+
+    openRequest("1003", [&] { press("Backspace Alt+S"); });
+    EXPECT_EQ(saved("1003"), "/");
+}
+
+TEST_F(NormalValues, NormalValueChangesOnlyThroughF7AndTheSearch)
+{
+    openRequest("1002", [&] {
+        press("Right");
+        type("1");
+        EXPECT_EQ(textIn("grdEntry[1,4]"), "120-160");
+        press("F7");
+        type("110-150\n");
+        EXPECT_EQ(focus(), "grdEntry[2,3]");
+        whenShown("frmSearch", [&] { press("Esc"); });
+        press("Up F4");
+        EXPECT_EQ(takeMessages(), QStringList{"48|Invalid Code|Invalid Reagent Code!"});
+        EXPECT_EQ(textIn("grdEntry[1,4]"), "110-150");
+        whenShown("frmSearch", [&] { type(", man\n"); });
+        press("F4");
+        EXPECT_EQ(textIn("grdEntry[1,4]") + ' ' + textIn("grdEntry[1,9]"), "135-175 13.5-17.5");
+    });
+}
+
+TEST(AbnormalResults, AreFoundByTheShownNormalValue)
+{
+    for (const QStringList& each : QList<QStringList>{{"1000", "NEGATIVE", "IMPOSSIBLE"},
+                                                      {"999.99", "4-10", "HIGHER"},
+                                                      {"15", "4-10", ""},
+                                                      {"15.01", "4-10", "HIGHER"},
+                                                      {"2", "4-10", ""},
+                                                      {"1.99", "4-10", "LOWER"},
+                                                      {"7.6", "<5", "HIGHER"},
+                                                      {"4.9", ">10", "LOWER"},
+                                                      {"1.05", "0.1-0.7", ""},
+                                                      {"1", "10-", ""},
+                                                      {"HIGH", "4-10", ""}}) {
+        const QString found = abnormalFindings("X", each[0], each[1]).join(' ');
+        EXPECT_TRUE(each[2].isEmpty() ? found.isEmpty() : found.contains(each[2])) << each.join(' ');
+    }
+}
+
+TEST_F(NormalValues, AbnormalResultIsSavedOnlyAfterYes)
+{
+    openRequest("1003", [&] {
+        type("52");
+        press("Alt+S");
+        EXPECT_EQ(saved("1003"), "");
+        answers = {QMessageBox::Yes};
+        press("Alt+S");
+        EXPECT_THAT(takeMessages().value(1), HasText("Glucose, Fasting - The result is way HIGHER"));
+    });
+    EXPECT_EQ(saved("1003"), "52/936.00");
+    EXPECT_EQ(sql("SELECT RequestStatus, VerifiedBy FROM tbLabMaster JOIN tbLabLogbook USING (RequestNum) "
+                  "WHERE RequestNum = '1003'"),
+              QStringList{"S|"});
+}
+
+TEST_F(NormalValues, HostsSampleLoadsOnceAndIsMarkedOnlyAfterASave)
+{
+    hostNamesSample("S-999");
+    openRequest("1002", [&] { EXPECT_EQ(results(), "/ / / / /"); });
+
+    hostNamesSample("S-100");
+    openRequest("1002", [&] {
+        EXPECT_EQ(results(), "114/11.4 0.35/35 4.21/4.21 5.68/5.678 265/265");
+        fill("grdEntry[1,3]", "118");
+        spy->failStep = 3;
+        press("Alt+V");
+        EXPECT_EQ(takeMessages().size(), 1);
+        EXPECT_EQ(analyserStatus(), QStringList{"0|1002"});
+        spy->failStep = 0;
+        press("Alt+V");
+    });
+    EXPECT_THAT(saved("1002"), HasText("118/11.80 0.35/35"));
+    EXPECT_EQ(analyserStatus(), QStringList{"1|1002"});
+}
+
+TEST_F(NormalValues, PanelsSampleIsUsedAndPrintedBesideTheEarlierCount)
+{
+    sql("UPDATE tbLabInstrumentDLHemaResult SET ResultDate = '2026-03-14 09:00:00', Requestnum = NULL");
+    openRequest("1002", [&] {
+        press("F5");
+        takePicture("1002-samples");
+        answers = {QMessageBox::Yes, QMessageBox::Yes};
+        press("Return Return Alt+R");
+        EXPECT_EQ(results(), "/ / / / /");
+        press("Alt+U");
+        EXPECT_EQ(takeMessages().size(), 2);
+        EXPECT_EQ(results(), "114/11.4 0.35/35 4.21/4.21 5.68/5.678 265/265");
+
+        click("cmdPrintTabular");
+        takePicture("1002-chooser");
+        printWhenShown("Laboratory Result");
+        click("cmdRegular");
+        ASSERT_TRUE(isOpen()); // the results are not saved yet
+
+        fill("txtRemarks", "Slightly clotted.");
+        press("Alt+P");
+        printWhenShown("Laboratory Result");
+        press("Return");
+        EXPECT_FALSE(isOpen());
+    });
+    EXPECT_EQ(analyserStatus(), QStringList{"1|1002"});
+    for (const char* text : {"14 Alder Quay", "03/14/2026 11/04/2025", "S-100 S-042",
+                             "Hemoglobin 120-160 g/L 114 128", "Slightly clotted."})
+        EXPECT_THAT(printed, HasText(text));
+}
+
+TEST_F(NormalValues, ClerkCannotVerifyAndAnEmptyPanelTakesNoEntry)
+{
+    state().context.blnClerk = true;
+    sql("DELETE FROM tbCoLabExamItem WHERE ExamCode = 'LIPID'");
+    openRequest("1001", [&] {
+        EXPECT_FALSE(control("cmdVerify").isEnabled() || control("cmdPrint").isEnabled());
+        EXPECT_TRUE(control("cmdPrintTabular").isEnabled());
+        type("5\n");
+        EXPECT_EQ(textIn("grdEntry[1,3]"), "");
+        press("Alt+S");
+    });
+    EXPECT_EQ(spy->lastSave(), QStringList{"Lab_DeleteDump_ResultSummary '1001'"});
+}
+
+} // namespace
+} // namespace quenmore
