@@ -1,5 +1,6 @@
 #include "entry/dispatch.h"
 
+#include "forms/grid/frmWithNormalValues.h"
 #include "forms/microscopy/frmBodyFluid.h"
 #include "forms/microscopy/frmFecalysis.h"
 #include "forms/microscopy/frmSpermCount.h"
@@ -8,7 +9,6 @@
 #include "forms/pathology/frmBethesda.h"
 #include "forms/pathology/frmCS.h"
 #include "forms/pathology/frmHistopath.h"
-#include "forms/grid/frmWithNormalValues.h"
 #include "forms/single/frmAPTT.h"
 #include "forms/single/frmAssay.h"
 #include "forms/single/frmCrossmatching.h"

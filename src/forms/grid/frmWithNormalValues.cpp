@@ -1,5 +1,6 @@
 #include "forms/grid/frmWithNormalValues.h"
 
+#include "forms/grid/reagent_panel.h"
 #include "platform/text/strings.h"
 
 namespace quenmore {
@@ -19,7 +20,8 @@ frmWithNormalValues::frmWithNormalValues()
 
     QBoxLayout* items = column(grid->makeCaptions(), growing(grid));
     items->setSpacing(1);
-    setBody(column(gridHeader(), fraTabular, growing(items), pctLIS, remarksRow(),
+    setBody(column(gridHeader(), fraTabular, growing(items), pctLIS, new MachineReagentPanel(*this),
+                   remarksRow(),
                    row(label("F5 = Download Result from Machine"), stretch, label("F7 = Change Normal Value"),
                        stretch, label("F8 = Enter Conventional Result"))),
             {cmdPrintTabular, cmdLISDownload});
