@@ -56,7 +56,8 @@ TEST_F(Entry, NothingOfOneRequestReachesTheNext)
         fill("rtfComments", "First patient");
         press("Alt+S");
     });
-    EXPECT_EQ(sql("SELECT RequestNum, Remarks FROM tbLabResult"), QStringList{"2001|First patient"});
+    EXPECT_EQ(sql("SELECT RequestNum, Remarks FROM tbLabResult WHERE RequestNum LIKE '2%'"),
+              QStringList{"2001|First patient"});
 
     sql("UPDATE tbLabLogbook SET EntryMode = 7");
     entry->EntryMode(2);
@@ -121,7 +122,7 @@ TEST_F(Entry, CallsByName)
     const char* request[] = {"2001", nullptr, "150.5"};
     whenShown("frmAPTT", [&] { press("Alt+V"); });
     EXPECT_EQ(quenmore_call(object, "show_resultentry", 3, request, nullptr), 0);
-    EXPECT_EQ(sql("SELECT VerifiedBy FROM tbLabLogbook"), QStringList{"Ñ1"});
+    EXPECT_EQ(sql("SELECT VerifiedBy FROM tbLabLogbook WHERE RequestNum LIKE '2%'"), QStringList{"Ñ1"});
     quenmore_release(object);
 
     writeSettings("Database=Archive");

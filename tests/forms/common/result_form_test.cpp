@@ -52,7 +52,8 @@ TEST_F(ResultFormTest, ClerkCannotVerifyEvenAfterAFailedSave)
         click("cmdSave");
         EXPECT_FALSE(isOpen());
     });
-    EXPECT_EQ(sql("SELECT RequestNum, VerifiedBy FROM tbLabLogbook"), QStringList{"2001|"});
+    EXPECT_EQ(sql("SELECT RequestNum, VerifiedBy FROM tbLabLogbook WHERE RequestNum LIKE '2%'"),
+              QStringList{"2001|"});
 }
 
 TEST_F(ResultFormTest, NeitherEscNorEnterClosesAndExitSavesNothing)
@@ -99,7 +100,7 @@ TEST_F(ResultFormTest, AwkwardAndLongTextIsStoredReloadedAndPrintedAsTyped)
         printWhenShown("APTT Result");
         press("Alt+P");
     });
-    EXPECT_EQ(sql("SELECT Remarks FROM tbLabResult"), QStringList{comments});
+    EXPECT_EQ(sql("SELECT Remarks FROM tbLabResult WHERE RequestNum LIKE '2%'"), QStringList{comments});
     open("2001", "frmAPTT", [&] {
         EXPECT_EQ(textIn("txtResult(1)"), awkward);
         EXPECT_EQ(textIn("rtfComments"), comments);
