@@ -49,7 +49,7 @@ TEST_F(Host, AnErrorIsOneLineThatNamesWhatIsWrong)
 
 TEST_F(Host, PicksARequestAndSavesItThroughTheRealKeyboard)
 {
-    sql("DELETE FROM tbLabMaster WHERE RequestNum NOT IN ('2001', '2002')");
+    
     QProcess process;
     process.start(host(), {"--employee-code", "MT09"});
 
@@ -64,7 +64,7 @@ TEST_F(Host, PicksARequestAndSavesItThroughTheRealKeyboard)
         ASSERT_TRUE(QTest::qWaitFor(changed, 30'000));
         run("xdotool", QStringList{"key"} + keys);
     };
-    inNextWindow({"Down", "Return"});
+    inNextWindow({"2", "0", "0", "2", "Return"});
     inNextWindow({"Return", "Return", "Return", "4", "2", "alt+v"});
     inNextWindow({"Escape"});
 
