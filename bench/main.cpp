@@ -116,6 +116,7 @@ double keystroke(Laboratory& lab, const QString& request)
             for (const Qt::Key key : {entry % 2 ? Qt::Key_7 : Qt::Key_8, Qt::Key_Return}) {
                 QTest::keyClick(grid.editor(), key);
                 QApplication::processEvents();
+                QApplication::sendPostedEvents(); // the repainting that those events asked for
             }
             elapsed += millisecondsSince(start);
             if (grid.cell(5, resultColumn) == ratio)

@@ -22,9 +22,7 @@ std::optional<double> termValue(const GridTexts& grid, const QString& term, int 
     const QString code = scaled ? term.chopped(1) : term;
 
     std::optional<double> result;
-    for (int row = 1; row < grid.rows; ++row) {
-        if (grid.cell(row, codeColumn) != code)
-            continue;
+    for (const int row : grid.rowsWith(code, codeColumn)) {
         const auto value = parseNumber(grid.cell(row, valueColumn));
         const auto factor = scaled ? parseNumber(grid.cell(row, factorColumn)) : 1.0;
         if (!value || !factor || (divides && *factor == 0))
@@ -35,6 +33,19 @@ std::optional<double> termValue(const GridTexts& grid, const QString& term, int 
 }
 
 } // namespace
+
+GridTexts::GridTexts(int rows, std::function<QString(int, int)> cell) : cell(std::move(cell)), rows_(rows) {}
+
+const QList<int>& GridTexts::rowsWith(const QString& code, int column) const
+{
+    auto& index = rowsByCode_[column];
+    if (index.isEmpty()) {
+        index.reserve(rows_);
+        for (int row = 1; row < rows_; ++row)
+            index[cell(row, column)] << row;
+    }
+    return index[code];
+}
 
 QString Convert_ByFactor(const QString& Factor, const QString& Value, const QString& ExamCode)
 {

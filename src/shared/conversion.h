@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QHash>
 
 #include <functional>
 #include <optional>
@@ -17,9 +17,18 @@ QString Convert_ByFactor(const QString& Factor, const QString& Value, const QStr
 std::optional<QString> convertBack(const QString& factor, const QString& value, const QString& examCode);
 
 /// A grid as the formulas see it. Row 0 is the header.
-struct GridTexts {
-    int rows;
-    std::function<QString(int row, int column)> cell;
+class GridTexts {
+public:
+    GridTexts(int rows, std::function<QString(int row, int column)> cell);
+
+    /// The rows, from the top, that hold a code in a column. Codes must not change while this object lives.
+    const QList<int>& rowsWith(const QString& code, int column) const;
+
+    const std::function<QString(int row, int column)> cell;
+
+private:
+    int rows_;
+    mutable QHash<int, QHash<QString, QList<int>>> rowsByCode_; // so that each term need not walk the grid
 };
 
 /// Computes "LDL|total|hdl|triglycerides" or "RF|dividend|divisor" from the rows with those exam codes. A

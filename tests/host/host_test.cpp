@@ -49,7 +49,7 @@ TEST_F(Host, AnErrorIsOneLineThatNamesWhatIsWrong)
 
 TEST_F(Host, PicksARequestAndSavesItThroughTheRealKeyboard)
 {
-    
+
     QProcess process;
     process.start(host(), {"--employee-code", "MT09"});
 

@@ -9,7 +9,7 @@ frmWithNormalValues::frmWithNormalValues()
     : GridForm({.name = "frmWithNormalValues",
                 .report = "LabPrint_With_NormalValues.RPT",
                 .viewerTitle = "Laboratory Result",
-                .size = {17100, 9300}})
+                .size = {15600, 8700}})
 {
     fraTabular = makeReportChooser();
     QPushButton* cmdPrintTabular =

@@ -45,21 +45,21 @@ void NormalValuesGrid::Setup_Grid()
     };
     setColumns({{"RequestNum", 0},
                 {"ExamID", 0},
-                {"  Exam", 2600},
-                centred("Result", 2000),
+                {"  Exam", 3400},
+                centred("Result", 1800),
                 centred("Normal Value", 1500),
-                {"Unit", 1000},
+                {"Unit", 1400},
                 {"Min Value", 0},
                 {"Max Value", 0},
-                centred("Result", 2000),
+                centred("Result", 1800),
                 centred("Normal Value", 1500),
-                {"Unit", 1000},
+                {"Unit", 1400},
                 {"Min Value", 0},
                 {"Max Value", 0},
                 {"Factor"},
                 {"FType", 0},
                 {"", 0},
-                {"Flag", 2600}});
+                {"Flag", 1400}});
     setFixedCols(2);
     EnableColumn(item::sResult, true);
     for (const int column : {item::sResult, item::sNValue, item::CResult})

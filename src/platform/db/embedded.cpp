@@ -69,7 +69,7 @@ public:
     {
         if (database_.execAndGet("PRAGMA application_id").getInt() != applicationId)
             throw Error("it is not a Quenmore database");
-        database_.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+        database_.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
         addServerFunctions(database_);
     }
 

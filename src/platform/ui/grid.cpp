@@ -362,17 +362,22 @@ void Grid::fitColumns()
         if (!isColumnHidden(column))
             open.push_back(column);
     }
+    if (!testAttribute(Qt::WA_Resized)) // no layout has given the grid its width yet
+        return;
+
     // The columns that are tightest for their header go first, and the others share what those leave.
-    const auto least = [&](int column) { return std::max(48, horizontalHeader()->sectionSizeHint(column)); };
+    std::vector<int> least(columnCount());
+    for (const int column : open)
+        least[column] = std::max(48, horizontalHeader()->sectionSizeHint(column));
     std::ranges::stable_sort(open, {},
-                             [&](int column) { return double(columnSetup(column).width) / least(column); });
+                             [&](int column) { return double(columnSetup(column).width) / least[column]; });
 
     int room = viewport()->width();
     int shares = 0;
     for (const int column : open)
         shares += columnSetup(column).width;
     for (const int column : open) {
-        const int width = std::max(least(column), room * columnSetup(column).width / shares);
+        const int width = std::max(least[column], room * columnSetup(column).width / shares);
         setColumnWidth(column, width);
         room -= width;
         shares -= columnSetup(column).width;

@@ -84,9 +84,11 @@ QTabWidget* pages(const QString& name, std::initializer_list<Page> pages)
 {
     auto* tabs = new QTabWidget;
     tabs->setObjectName(name);
+    tabs->setDocumentMode(true); // the pages hold frames, which need no frame around them
     for (const Page& page : pages) {
         auto* sheet = new QWidget;
         fill(sheet, page.content);
+        sheet->layout()->setContentsMargins(0, 8, 0, 0);
         tabs->addTab(sheet, page.caption);
     }
     return tabs;

@@ -17,6 +17,12 @@ Picker::Picker(const QString& format, QWidget* parent) : QDateTimeEdit(parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void Picker::finishEntry()
+{
+    if (hasFocus())
+        interpretText();
+}
+
 void Picker::keyPressEvent(QKeyEvent* event)
 {
     // A full section moves on by itself, and Qt would take the separator typed after it to skip the next.
@@ -37,7 +43,7 @@ DatePicker::DatePicker(QWidget* parent) : Picker("MM/dd/yyyy", parent)
 
 QDate DatePicker::value()
 {
-    interpretText();
+    finishEntry();
     return date();
 }
 
@@ -79,7 +85,7 @@ DateTimePickers::DateTimePickers(const QString& dateName, const QString& timeNam
 
 DateTime DateTimePickers::value() const
 {
-    time->interpretText();
+    time->finishEntry();
     return {date->value(), QTime(time->time().hour(), time->time().minute())};
 }
 

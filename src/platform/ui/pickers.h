@@ -9,6 +9,10 @@ namespace quenmore {
 /// A date or time field that reads the same in every locale, can be typed with or without its separators, and
 /// is not changed by a mouse wheel that turns over it in passing.
 class Picker : public QDateTimeEdit {
+public:
+    /// Takes in a half-typed section, as leaving the field would. An access key does not leave it.
+    void finishEntry();
+
 protected:
     Picker(const QString& format, QWidget* parent);
 
@@ -20,7 +24,6 @@ class DatePicker : public Picker {
 public:
     explicit DatePicker(QWidget* parent = nullptr);
 
-    /// The date, with any half-typed section taken in: an access key leaves the focus where it is.
     QDate value();
 };
 
