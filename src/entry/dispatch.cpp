@@ -1,5 +1,6 @@
 #include "entry/dispatch.h"
 
+#include "forms/grid/frmWithCutOff.h"
 #include "forms/single/frmAPTT.h"
 #include "platform/text/error.h"
 
@@ -41,8 +42,8 @@ constexpr Route routes[] = {
 
     {u"J", u"", {"frmCS", notBuilt}},
 
-    {u"P", u"5DN", {"frmWithCutOff", notBuilt}},
-    {u"D5W", u"", {"frmWithCutOff", notBuilt}},
+    {u"P", u"5DN", {"frmWithCutOff", create<frmWithCutOff>}},
+    {u"D5W", u"", {"frmWithCutOff", create<frmWithCutOff>}},
 
     {u"P", u"236", {"frmNVExams", notBuilt}},
     {u"2369", u"", {"frmNVExams", notBuilt}},
