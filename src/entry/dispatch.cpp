@@ -1,5 +1,7 @@
 #include "entry/dispatch.h"
 
+#include "forms/grid/frmNVExams.h"
+#include "forms/grid/frmSpecificFormat.h"
 #include "forms/grid/frmWithCutOff.h"
 #include "forms/single/frmAPTT.h"
 #include "platform/text/error.h"
@@ -45,9 +47,9 @@ constexpr Route routes[] = {
     {u"P", u"5DN", {"frmWithCutOff", create<frmWithCutOff>}},
     {u"D5W", u"", {"frmWithCutOff", create<frmWithCutOff>}},
 
-    {u"P", u"236", {"frmNVExams", notBuilt}},
-    {u"2369", u"", {"frmNVExams", notBuilt}},
-    {u"4", u"", {"frmSpecificFormat", notBuilt}},
+    {u"P", u"236", {"frmNVExams", create<frmNVExams>}},
+    {u"2369", u"", {"frmNVExams", create<frmNVExams>}},
+    {u"4", u"", {"frmSpecificFormat", create<frmSpecificFormat>}},
 
     {u"P", u"178B", {"frmWithNormalValues", notBuilt}},
     {u"178B", u"", {"frmWithNormalValues", notBuilt}},
