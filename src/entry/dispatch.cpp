@@ -9,6 +9,9 @@
 #include "forms/pathology/frmBethesda.h"
 #include "forms/pathology/frmCS.h"
 #include "forms/pathology/frmHistopath.h"
+#include "forms/grid/frmNVExams.h"
+#include "forms/grid/frmSpecificFormat.h"
+#include "forms/grid/frmWithCutOff.h"
 #include "forms/single/frmAPTT.h"
 #include "forms/single/frmAssay.h"
 #include "forms/single/frmCrossmatching.h"
@@ -53,12 +56,12 @@ constexpr Route routes[] = {
 
     {u"J", u"", {"frmCS", create<frmCS>}},
 
-    {u"P", u"5DN", {"frmWithCutOff", notBuilt}},
-    {u"D5W", u"", {"frmWithCutOff", notBuilt}},
+    {u"P", u"5DN", {"frmWithCutOff", create<frmWithCutOff>}},
+    {u"D5W", u"", {"frmWithCutOff", create<frmWithCutOff>}},
 
-    {u"P", u"236", {"frmNVExams", notBuilt}},
-    {u"2369", u"", {"frmNVExams", notBuilt}},
-    {u"4", u"", {"frmSpecificFormat", notBuilt}},
+    {u"P", u"236", {"frmNVExams", create<frmNVExams>}},
+    {u"2369", u"", {"frmNVExams", create<frmNVExams>}},
+    {u"4", u"", {"frmSpecificFormat", create<frmSpecificFormat>}},
 
     {u"P", u"178B", {"frmWithNormalValues", create<frmWithNormalValues>}},
     {u"178B", u"", {"frmWithNormalValues", create<frmWithNormalValues>}},

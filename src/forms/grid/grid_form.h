@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/common/result_form.h"
+#include "forms/grid/individual_entry.h"
 
 namespace quenmore {
 
@@ -19,6 +20,11 @@ protected:
     QString submittedText() const { return defaultDateText(submitted->value()); }
     QString lraText() const { return defaultDateText(lra->value()); }
     QString finishedText() const { return defaultDateText(finished->value()); }
+    EntryHeader entryHeader() const
+    {
+        return {textOf(txtRemarks), txtAccNum->text(), submittedText(),
+                lraText(),          txtMethod->text(), finishedText()};
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -105,8 +105,9 @@ try {
     const ReportTemplate::Section& report = template_.sections.front();
     TemplateData data = dataOf(report);
     for (const auto& subreport : std::span(template_.sections).subspan(1))
-        data.subreports[subreport.name.toLower()] =
-            fillFields(subreport.body, dataOf(subreport), Markup::Html);
+        data.subreports[subreport.name.toLower()] = [&] {
+            return fillFields(subreport.body, dataOf(subreport), Markup::Html);
+        };
     return {fillFields(report.body, data, Markup::Html), fillFields(report.footer, data, Markup::PlainText)};
 } catch (const std::exception& error) {
     throw Error(

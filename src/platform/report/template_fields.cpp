@@ -69,7 +69,7 @@ public:
         if (name.startsWith("subreport ")) {
             if (const auto html = source_.subreports.find(name.section(' ', 1).toLower());
                 html != source_.subreports.end())
-                return textOf(html->second);
+                return textOf(html->second());
         }
 
         const auto match = syntax.match(name);

@@ -9,9 +9,9 @@ namespace quenmore {
 
 /// What the Mustache fields of one report or subreport can name. Names are kept in lower case.
 struct TemplateData {
-    std::map<QString, QString> texts;      ///< the title and the parameters
-    std::map<QString, Rows> tables;        ///< by table name
-    std::map<QString, QString> subreports; ///< finished HTML, by name
+    std::map<QString, QString> texts;                       ///< the title and the parameters
+    std::map<QString, Rows> tables;                         ///< by table name
+    std::map<QString, std::function<QString()>> subreports; ///< HTML, read only if it is shown
     std::function<QString(const QString& name)> partial;
 };
 

@@ -1,0 +1,9 @@
+-- Stores one cut-off item in place of any earlier result of that item.
+CREATE PROCEDURE Lab_SaveWithCutOff (
+    @AccessionNum, @Submitted datetime, @LRATime datetime, @RequestNum, @ItemID, @FormType, @ExamName,
+    @PatientValue, @RateNote, @CutOff, @Remarks, @Position int, @ProfNum, @Method, @Finished datetime) AS
+
+EXEC Store_ResultHeader @RequestNum, @AccessionNum, @Submitted, @LRATime, @Finished, @Method, @Remarks;
+
+INSERT OR REPLACE INTO tbLabResultCutOff
+VALUES (@RequestNum, @ItemID, @Position, @ExamName, @PatientValue, @RateNote, @CutOff, @ProfNum);

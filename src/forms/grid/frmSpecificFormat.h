@@ -1,0 +1,23 @@
+#pragma once
+
+#include "forms/grid/exam_entry_form.h"
+
+namespace quenmore {
+
+/// A result form of labelled lines, on two pages.
+class frmSpecificFormat : public ExamEntryForm {
+public:
+    frmSpecificFormat();
+
+private:
+    std::vector<IndividualEntry> Prepare_Entries() const;
+    void writeResult(ResultSave& save) override;
+    QStringList reportParameters() const override;
+
+    static bool IsValidNumber(QString& text);
+    static double Divide(double dividend, double divisor) { return dividend / divisor; }
+
+    const QList<Grid*> ExamEntry = makeArray<Grid>("ExamEntry", {"Result Column 2", "Result Column 1"});
+};
+
+} // namespace quenmore
