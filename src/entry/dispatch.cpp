@@ -1,5 +1,8 @@
 #include "entry/dispatch.h"
 
+#include "forms/grid/frmNVExams.h"
+#include "forms/grid/frmSpecificFormat.h"
+#include "forms/grid/frmWithCutOff.h"
 #include "forms/grid/frmWithNormalValues.h"
 #include "forms/microscopy/frmBodyFluid.h"
 #include "forms/microscopy/frmFecalysis.h"
@@ -9,14 +12,10 @@
 #include "forms/pathology/frmBethesda.h"
 #include "forms/pathology/frmCS.h"
 #include "forms/pathology/frmHistopath.h"
-#include "forms/grid/frmNVExams.h"
-#include "forms/grid/frmSpecificFormat.h"
-#include "forms/grid/frmWithCutOff.h"
 #include "forms/single/frmAPTT.h"
 #include "forms/single/frmAssay.h"
 #include "forms/single/frmCrossmatching.h"
 #include "forms/single/frmHIV.h"
-#include "platform/text/error.h"
 
 namespace quenmore {
 namespace {
@@ -25,11 +24,6 @@ template <typename Form>
 std::unique_ptr<EntryWindow> create()
 {
     return std::make_unique<Form>();
-}
-
-std::unique_ptr<EntryWindow> notBuilt()
-{
-    throw Error("The window for this exam's format is not built yet.");
 }
 
 /// Each letter of a list is one code. An empty list takes any code.

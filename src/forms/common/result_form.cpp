@@ -171,6 +171,12 @@ QStringList ResultForm::reportParameters() const
     return {hospital().strHospitalAddress, requestNumber()};
 }
 
+QStringList ResultForm::signedReportParameters()
+{
+    return {hospital().strHospitalTitle, hospital().strHospitalAddress, context().strEmployeeName,
+            request().strPathologist, requestNumber()};
+}
+
 void ResultForm::showReport(const QString& report, const QStringList& parameters,
                             const QStringList& subreports, const QStringList& subreportParameters)
 {

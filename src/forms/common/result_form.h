@@ -88,6 +88,9 @@ protected:
     void showReport(const QString& report, const QStringList& parameters, const QStringList& subreports = {},
                     const QStringList& subreportParameters = {});
 
+    /// For the reports that name the department and who signs them.
+    static QStringList signedReportParameters();
+
     void Enable_Buttons(bool State);
 
     const Options options;

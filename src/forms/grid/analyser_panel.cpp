@@ -24,7 +24,7 @@ void showRows(Grid& grid, const Rows& rows)
     Items items;
     for (const Row& row : rows) {
         QStringList& cells = items.emplace_back();
-        for (int column = 0; column < row.size(); ++column)
+        for (int column = 0; column < row.size(); ++column) // by position: a column may have no name
             cells << row[column].text();
     }
     grid.setColumns(columns);

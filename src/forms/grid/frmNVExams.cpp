@@ -25,7 +25,7 @@ frmNVExams::frmNVExams() : ExamEntryForm("frmNVExams")
 {
     loadItems();
     setItemArea(ExamEntry, {ExamEntry});
-    chkFinal->setVisible(request().strFormType == "6");
+    Setup_Exam();
 
     typeInUpperCase(ExamEntry);
     if (hasLimits_ || request().isPanel())
@@ -38,6 +38,11 @@ frmNVExams::frmNVExams() : ExamEntryForm("frmNVExams")
             return onLastRow;
         });
     }
+}
+
+void frmNVExams::Setup_Exam()
+{
+    chkFinal->setVisible(request().strFormType == "6");
 }
 
 void frmNVExams::loadItems()

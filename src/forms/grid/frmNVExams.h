@@ -11,6 +11,7 @@ public:
 
 private:
     void loadItems();
+    void Setup_Exam();
     void flagResult(int row);
     std::vector<IndividualEntry> Prepare_Entries() const;
     void writeResult(ResultSave& save) override;

@@ -14,7 +14,7 @@ constexpr int firstPageMode = 4;
 /// Gives each line of the first item's label a row of its own.
 void Setup_MultiLineRows(Grid& grid)
 {
-    QStringList lines = grid.cell(1, Label).split(crlf);
+    QStringList lines = grid.cell(1, Label).replace(crlf, "\n").split('\n');
     lines.removeIf([](const QString& line) { return isBlank(line); });
     if (lines.isEmpty())
         return;
@@ -27,11 +27,6 @@ void load(Grid& grid, int entryMode)
 {
     grid.setColumns({{"Exam", 5000}, {"Result", 4800, true}});
     grid.setItems(savedOrExamItems(entryMode, {"Exam", "Result"}, {"Exam"}));
-    Setup_MultiLineRows(grid);
-    for (const int row : grid.itemRows()) {
-        if (grid.cell(row, Label).contains('\n'))
-            grid.resizeRowToContents(row - 1);
-    }
 }
 
 } // namespace
@@ -41,8 +36,20 @@ frmSpecificFormat::frmSpecificFormat() : ExamEntryForm("frmSpecificFormat")
     // With one mode for both, the first page's lines would be saved over the second's.
     load(*ExamEntry[0], context().intEntryMode == firstPageMode ? 0 : context().intEntryMode);
     load(*ExamEntry[1], firstPageMode);
+    Setup_Exam();
     setItemArea(pages("SSTab1", {{"Result Column &1", ExamEntry[1]}, {"Result Column &2", ExamEntry[0]}}),
                 {ExamEntry[1], ExamEntry[0]});
+}
+
+void frmSpecificFormat::Setup_Exam()
+{
+    for (Grid* grid : ExamEntry) {
+        Setup_MultiLineRows(*grid);
+        for (const int row : grid->itemRows()) {
+            if (grid->cell(row, Label).contains('\n'))
+                grid->resizeRowToContents(row - 1);
+        }
+    }
 }
 
 std::vector<IndividualEntry> frmSpecificFormat::Prepare_Entries() const
@@ -77,8 +84,7 @@ void frmSpecificFormat::writeResult(ResultSave& save)
 
 QStringList frmSpecificFormat::reportParameters() const
 {
-    return {hospital().strHospitalTitle, hospital().strHospitalAddress, context().strEmployeeName,
-            request().strPathologist, requestNumber()};
+    return signedReportParameters();
 }
 
 /// Replaces what is no number by "0". A point alone is refused.

@@ -10,6 +10,7 @@ public:
     frmSpecificFormat();
 
 private:
+    void Setup_Exam();
     std::vector<IndividualEntry> Prepare_Entries() const;
     void writeResult(ResultSave& save) override;
     QStringList reportParameters() const override;

@@ -40,15 +40,15 @@ frmWithCutOff::frmWithCutOff()
     : GridForm({.name = "frmWithCutOff", .viewerTitle = "Laboratory Result", .size = {14400, 7200}})
 {
     Setup_Grid();
-    QGroupBox* fraMethod =
-        gridHeader(layout_ == Layout::Widal ? widgets(cboReagent) : widgets(txtProfNum, cboReagent));
+    QGroupBox* fraMethod = gridHeader(layout_ == Layout::Widal ? QWidgetList() : widgets(txtProfNum));
     QGroupBox* fraCommonCodes = setUpCommonCodes();
-    setBody(column(fraMethod, growing(frame("Frame1", {}, grdEntry)), remarksRow(), fraCommonCodes));
+    setBody(
+        column(fraMethod, growing(frame("Frame1", {}, grdEntry)), reagents, remarksRow(), fraCommonCodes));
     (request().strFormType == "D" ? fraMethod : fraCommonCodes)->hide();
 
     setFocusOrder(txtAccNum, dtSubmitted, dtSubmittedTime, dtLRADate, dtLRATime, dtFinishedDate,
                   dtFinishedTime, txtMethod, grdEntry, txtRemarks, cmdSave, cmdVerify, cmdPrint, cmdExam,
-                  txtProfNum, cboReagent);
+                  txtProfNum);
     moveOnWithEnter(txtAccNum, submitted, lra, finished, txtMethod);
 }
 
@@ -178,7 +178,7 @@ void frmWithCutOff::saveRows(ResultSave& save)
             else
                 saveCutOffRow(save, key, row);
         });
-        // The reagent step belongs here, once for each row.
+        reagents->postReagents();
     }
 }
 
@@ -219,7 +219,7 @@ void frmWithCutOff::Save_Widal(ResultSave& save)
         save.run(procedure("Lab_Save_Widal", requestNumber(), submitted, lra, txtAccNum, titres, txtMethod,
                            txtRemarks, txtMethod, finished));
     });
-    // The reagent step belongs here, once.
+    reagents->postReagents();
 }
 
 QString frmWithCutOff::captionedCells(int row, int first, int last) const
@@ -241,10 +241,8 @@ void frmWithCutOff::Print_Result()
     case Layout::Widal:
         return showReport("LabPrint_Widal.RPT", reportParameters());
     case Layout::ShortForm:
-        return showReport("LabPrint_ShortFormWIthRemark.RPT",
-                          {hospital().strHospitalTitle, hospital().strHospitalAddress,
-                           context().strEmployeeName, request().strPathologist, requestNumber(),
-                           QString::number(context().intEntryMode)});
+        return showReport("LabPrint_ShortFormWIthRemark.RPT", signedReportParameters()
+                                                                  << QString::number(context().intEntryMode));
     }
 }
 

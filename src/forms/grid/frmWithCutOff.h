@@ -1,9 +1,8 @@
 #pragma once
 
 #include "forms/grid/grid_form.h"
+#include "forms/grid/reagent_panel.h"
 #include "platform/ui/grid.h"
-
-#include <QComboBox>
 
 namespace quenmore {
 
@@ -37,7 +36,7 @@ private:
     const Layout layout_ = layoutOf(request());
     Grid* const grdEntry = make<Grid>("grdEntry", "Results");
     QLineEdit* const txtProfNum = textBox("txtProfNum", "Proficiency Cert. No.");
-    QComboBox* const cboReagent = make<QComboBox>("cboReagent", "Machine/Reagent used :");
+    ReagentPanel* const reagents = new ReagentPanel(*this);
 };
 
 } // namespace quenmore

@@ -4,9 +4,9 @@
 
 namespace quenmore {
 
-ItemList itemsOf(const Rows& rows, const QStringList& columns)
+Items itemsOf(const Rows& rows, const QStringList& columns)
 {
-    ItemList items;
+    Items items;
     for (const Row& row : rows) {
         QStringList& cells = items.emplace_back();
         for (const QString& column : columns)
@@ -15,14 +15,14 @@ ItemList itemsOf(const Rows& rows, const QStringList& columns)
     return items;
 }
 
-ItemList examItems(int entryMode, const QStringList& columns)
+Items examItems(int entryMode, const QStringList& columns)
 {
     return itemsOf(
         cnLab().run(procedure("Lab_FormMaker_FillExams", requestNumber(), QString::number(entryMode))),
         columns);
 }
 
-ItemList savedOrExamItems(int entryMode, const QStringList& savedColumns, const QStringList& examColumns)
+Items savedOrExamItems(int entryMode, const QStringList& savedColumns, const QStringList& examColumns)
 {
     const Rows saved = cnLab().run(procedure("LABORATORY..Lab_FormMaker_GetResult_ShortForm", requestNumber(),
                                              QString::number(entryMode)));

@@ -7,14 +7,14 @@
 
 namespace quenmore {
 
-using ItemList = QList<QStringList>;
+using Items = QList<QStringList>;
 
-ItemList itemsOf(const Rows& rows, const QStringList& columns);
+Items itemsOf(const Rows& rows, const QStringList& columns);
 
 /// The current request's items, ready for a first entry.
-ItemList examItems(int entryMode, const QStringList& columns);
+Items examItems(int entryMode, const QStringList& columns);
 
 /// The current request's saved individual entries or, if it has none, its items.
-ItemList savedOrExamItems(int entryMode, const QStringList& savedColumns, const QStringList& examColumns);
+Items savedOrExamItems(int entryMode, const QStringList& savedColumns, const QStringList& examColumns);
 
 } // namespace quenmore

@@ -6,16 +6,11 @@
 namespace quenmore {
 namespace {
 
-/// `fields` names the source of each column of the grid, in order. A column without one stays empty.
-Items itemsFrom(const Statement& statement, const std::array<const char*, item::ColumnCount>& fields)
+Items itemsFrom(const Statement& statement, const QStringList& columns)
 {
-    Items items;
-    for (const Row& row : cnLab().run(statement)) {
-        QStringList& cells = items.emplace_back();
-        for (const char* field : fields)
-            cells << (field ? row[QString(field)].text() : QString());
+    Items items = itemsOf(cnLab().run(statement), columns);
+    for (QStringList& cells : items)
         cells[item::ExamName].prepend("  ");
-    }
     return items;
 }
 
@@ -25,16 +20,15 @@ Items savedItems()
 {
     return itemsFrom(procedure("LABORATORY..Lab_FormMaker_GetResult_ReagentValues", requestNumber()),
                      {"RequestNum", "ExamCode", "ExamName", "sResult", "sNValues", "sUnit", "sMin", "sMax",
-                      "CResult", "cNValues", "CUnit", "CMin", "CMax", "Factor", "FormType", "Formula",
-                      nullptr});
+                      "CResult", "cNValues", "CUnit", "CMin", "CMax", "Factor", "FormType", "Formula", ""});
 }
 
 Items newItems()
 {
     return itemsFrom(procedure("Lab_FormMaker_FillReagentValues", requestNumber(),
                                QString::number(context().intEntryMode)),
-                     {"RequestNum", "Code", "Exam", nullptr, "sNValue", "sUnit", "sMin", "sMax", nullptr,
-                      "CNValue", "CUnit", "CMin", "CMax", "Factor", "FormType", "Formula", nullptr});
+                     {"RequestNum", "Code", "Exam", "", "sNValue", "sUnit", "sMin", "sMax", "", "CNValue",
+                      "CUnit", "CMin", "CMax", "Factor", "FormType", "Formula", ""});
 }
 
 Items analyserItems(const QString& sampleNumber, const QString& instrument)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include "forms/grid/item_lists.h"
 
 namespace quenmore {
 
@@ -27,9 +27,6 @@ enum Column {
     ColumnCount
 };
 } // namespace item
-
-/// Rows for that grid.
-using Items = QList<QStringList>;
 
 // The three places that the current request's rows come from.
 

@@ -70,8 +70,7 @@ void CytologyForm::writeResult(ResultSave& save)
 
 QStringList CytologyForm::reportParameters() const
 {
-    return {hospital().strHospitalTitle, hospital().strHospitalAddress, context().strEmployeeName,
-            request().strPathologist, requestNumber()};
+    return signedReportParameters();
 }
 
 } // namespace quenmore

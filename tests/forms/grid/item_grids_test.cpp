@@ -46,6 +46,52 @@ QString line(const QString& result, const QString& label, int index, int grid)
                       QString("'%1', '%2', 'STONE', '', '', '%1', '%3'").arg(label).arg(index).arg(grid));
 }
 
+/// Every titre differs, so that no two can change places unseen.
+SampleEntry widal()
+{
+    const QStringList antigens{"Typhoid \"O\" Somatic", "Typhoid \"H\" Flagellar", "PARA \"A\" Somatic",
+                               "PARA \"A\" Flagellar",  "PARA \"B\" Somatic",      "PARA \"B\" Flagellar"};
+    std::vector<SampleEntry::Typed> typed;
+    QString titres, lines;
+    QStringList printed;
+    for (int row = 1; row <= 6; ++row) {
+        for (int column = 1; column <= 5; ++column)
+            typed.push_back(
+                {QString("grdEntry[%1,%2]").arg(row).arg(column), QString::number(10 * row + column)});
+        const auto inRow = [&](QString text) { return text.replace('@', QString::number(row)); };
+        titres += inRow("'@1', '@2', '@3', '@4', '@5', ");
+        lines += antigens[row - 1] + inRow(": 1:20=@1; 1:40=@2; 1:80=@3; 1:160=@4; 1:320=@5; \r\n");
+        printed << inRow("@1 @2 @3 @4 @5");
+    }
+    return sample("1105", "frmWithCutOff", typed,
+                  {logbook, noSummary, summary(lines),
+                   "Lab_Save_Widal '#', '03/14/2026 02:05 PM', '03/13/2026 02:05 PM', 'S1', " + titres +
+                       "'M', 'R', 'M', '03/15/2026 02:05 PM'",
+                   verify},
+                  printed);
+}
+
+/// Its header is hidden, and travels as it was loaded.
+SampleEntry shortForm()
+{
+    SampleEntry entry = sample(
+        "1104", "frmWithCutOff", {},
+        {noSummary, QString(logbook).replace(lra, now).replace("'S1'", "''"),
+         "Lab_ResultEntryDLL_SaveIndividualResultEntries '#', '', '', 'index', '', '2.1', '', '', '', '', '', '', '', "
+         "'R', '', " +
+             now + ", " + now + ", '', '1', 'DENGUE', 'weak', '', " + now,
+         summary("2.1 indexRemarks: weak"), verify},
+        {"Antigen 2.1 index weak"});
+    entry.typed = {{"grdEntry[1,2]", "2.1"}, {"grdEntry[1,4]", "weak"}, {"txtRemarks", "R"}};
+    return entry;
+}
+
+QString methodRow(const QString& codeToMethod, int row)
+{
+    return "Laboratory..Lab_SaveWithCutOff 'S1', " + now + ", " + lra + ", '#', " + codeToMethod +
+           QString(", 'R', '%1', '', 'M', ").arg(row) + finished;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ItemGrids, EveryWindow,
     testing::Values(
@@ -57,6 +103,23 @@ INSTANTIATE_TEST_SUITE_P(
                  finished,
              summary("Result=a; Rate Note=b; Cut-Off Value=1.00; Remarks: R"), verify},
             {"Antigen a b 1.00"}),
+        sample("1103", "frmWithCutOff",
+               {{"grdEntry[1,2]", "0.4"}, {"grdEntry[3,2]", "9"}, {"grdEntry[3,4]", "CLIA"}},
+               {noSummary, logbook,
+                methodRow("'TOXO', 'P', 'Toxoplasma IgG', '0.4', '< 1.6 IU/mL', 'CMIA'", 1),
+                summary("Result=0.4; Normal Values=< 1.6 IU/mL; Method=CMIA; Remarks: R"), verify,
+                methodRow("'RUBG', 'P', 'Rubella IgG', '', '< 5.0 IU/mL', 'CMIA'", 2),
+                summary("Result=; Normal Values=< 5.0 IU/mL; Method=CMIA; Remarks: R"), verify,
+                methodRow("'CMVG', 'P', 'Cytomegalovirus IgG', '9', '< 6.0 AU/mL', 'CLIA'", 3),
+                summary("Result=9; Normal Values=< 6.0 AU/mL; Method=CLIA; Remarks: R"), verify},
+               {"Cytomegalovirus IgG 9 < 6.0 AU/mL CLIA"}),
+        shortForm(), widal(),
+        sample("1202", "frmNVExams", {{"ExamEntry[1,2]", "41"}, {"ExamEntry[3,2]", "<200"}},
+               {noSummary, summary("41; Remarks: R"), summary("; Remarks: R"), summary("<200; Remarks: R"),
+                logbook, individual("'', '', '', '', '41'", "'', '0', 'CD4P', '', '', '', ''"), verify,
+                individual("'', '', '', '', ''", "'', '1', 'CD8P', '', '', '', ''"), verify,
+                individual("'', '', '', '', '<200'", "'', '2', 'CD4A', '', '', '', ''"), verify},
+               {"CD4 Helper T Cells 41 %", "CD4 Absolute Count <200 cells/mm3"}),
         sample("1201", "frmNVExams", {{"ExamEntry[1,2]", "POS"}},
                {noSummary, summary("POS; Remarks: R"), logbook,
                 individual("'', '', '', '', 'POS'", "'', '', 'RPR', '', '', '', ''"), verify},
@@ -74,10 +137,10 @@ using ItemGrids = LabTest;
 
 TEST_F(ItemGrids, EachLayoutPrintsItsCellAndShowsItAgain)
 {
-    const QList<QStringList> cases{{"1102", "grdEntry[1,4]"},  {"1103", "grdEntry[3,2]"},
-                                   {"1104", "grdEntry[1,4]"},  {"1105", "grdEntry[4,5]"},
-                                   {"1202", "ExamEntry[3,2]"}, {"1203", "ExamEntry[2,2]"},
-                                   {"1204", "ExamEntry[1,2]"}, {"1205", "ExamEntry[3,2]"}};
+    const QList<QStringList> cases{{"1102", "grdEntry[1,4]"},
+                                   {"1203", "ExamEntry[2,2]"},
+                                   {"1204", "ExamEntry[1,2]"},
+                                   {"1205", "ExamEntry[3,2]"}};
     for (const QStringList& each : cases) {
         SCOPED_TRACE(each[0].toStdString());
         const bool cutOff = each[1].startsWith("grd");
@@ -104,6 +167,56 @@ TEST_F(ItemGrids, RowsOfSeveralRequestsAreFiledOnceEachUnderTheirOwn)
     open("1199", "frmWithCutOff", [&] { press("Alt+S"); });
     EXPECT_EQ(sql("SELECT RequestNum, PatientValue FROM tbLabResultCutOff WHERE ExamName LIKE 'Hep%'"),
               (QStringList{"1101|POSITIVE", "1199|NEGATIVE"}));
+}
+
+TEST_F(ItemGrids, SeveralItemsOfOneRequestKeepTheirSummaryLinesAndAnyValueTypePrints)
+{
+    sql("UPDATE tbCoLabValues SET FormType = '5', ValueType = 'Q' WHERE Code = 'TORCH'");
+    open("1103", "frmWithCutOff", [&] {
+        printWhenShown("Laboratory Result");
+        press("Alt+P");
+    });
+    EXPECT_THAT(printed, HasText("Cut-Off Value"));
+    EXPECT_EQ(sql("SELECT count(*) FROM tbLabResultSummary WHERE RequestNum = '1103'"), QStringList{"3"});
+}
+
+TEST_F(ItemGrids, AGridWithoutItemsTakesAndSavesNothing)
+{
+    sql("DELETE FROM tbCoLabGridItem");
+    const QStringList before = wholeContent();
+    for (const auto& [request, window, cell] : {std::tuple{"1101", "frmWithCutOff", "grdEntry[1,2]"},
+                                                {"1201", "frmNVExams", "ExamEntry[1,2]"},
+                                                {"1301", "frmSpecificFormat", "ExamEntry(1)[1,1]"}}) {
+        open(request, window, [&, cell = cell] {
+            fill("txtAccNum", "S1");
+            fill(cell, "5");
+            press("F2");
+            EXPECT_EQ(textIn(cell), "");
+            press("Alt+V");
+        });
+    }
+    EXPECT_EQ(wholeContent(), before);
+}
+
+TEST_F(ItemGrids, CommonCodesAreFilteredFlaggedAndEndAtTheSaveButton)
+{
+    open("1204", "frmNVExams", [&] {
+        type("S1");
+        EXPECT_EQ(walk("Return", 8).last(), "ExamEntry[1,2]");
+        for (const auto& [typed, kept, flag] :
+             {std::tuple{"5a", "5", ""}, {"5.01", "5.01", "HIGH"}, {".1", ".1", "LOW"}, {"< 9", "<9", ""}}) {
+            fill("ExamEntry[1,2]", typed);
+            press("Return");
+            EXPECT_EQ(textIn("ExamEntry[1,2]"), kept);
+            EXPECT_EQ(textIn("ExamEntry[1,4]"), flag);
+            EXPECT_EQ(focus(), "cmdSave");
+        }
+    });
+    open("1203", "frmNVExams", [&] {
+        EXPECT_TRUE(control("chkFinal").isVisible());
+        fill("ExamEntry[1,2]", "neg\n");
+        EXPECT_EQ(textIn("ExamEntry[1,2]") + focus(), "NEGExamEntry[2,2]");
+    });
 }
 
 } // namespace
