@@ -13,6 +13,8 @@ frmCS::frmCS()
                   .keyPreview = true})
 {
     setWindowTitle("C & S Test");
+    cmdSave->setToolTip({});
+    fraFinalResult->setParent(unplaced());
     dtInoculation->setDate(openedAt.date);
     if (!context().blnEditMode) {
         const QDateTime now = QDateTime::currentDateTime();
@@ -106,14 +108,17 @@ void frmCS::Fill_Results()
     Get_SavedResultInfo(); // for the remarks, which the save sends back
     const auto culture = cnLab().firstRow(
         query("Select * from Laboratory..tbLabResultCS where RequestNum = ?", requestNumber()));
+    const bool isFinal = culture && !isOneOf((*culture)["FinalResult"].text(), {"N", ""});
+    optFinal[isFinal ? 0 : 1]->setChecked(true);
+    fraFinalResult->setEnabled(!isFinal);
     if (!culture) {
         grdTable->SetupGrid(cnLab().run(query(
             "Select Code,Description from Build_File..tbCoAntibiotic Where Status = 'A' order by description")));
         return;
     }
 
-    const QString isFinal = isOneOf((*culture)["FinalResult"].text(), {"N", ""}) ? "N" : "Y";
-    grdTable->SetupGrid(cnLab().run(procedure("Laboratory..Lab_Get_CSCodes", requestNumber(), isFinal)));
+    grdTable->SetupGrid(
+        cnLab().run(procedure("Laboratory..Lab_Get_CSCodes", requestNumber(), QString(isFinal ? "Y" : "N"))));
     if (const auto saved = cnLab().firstRow(procedure("Laboratory..Lab_Get_CSResults", requestNumber())))
         showSaved(*saved);
 }

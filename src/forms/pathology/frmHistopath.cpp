@@ -17,6 +17,7 @@ frmHistopath::frmHistopath()
                   .lraCaption = "Date Completed"})
 {
     cmdSave->setText("&Save and Print");
+    cmdSave->setToolTip({});
     identify(cmdSave, "cmdSave", cmdSave->text());
     QLabel* draft = label("Draft Copy"); // what the button above it prints
     draft->setAlignment(Qt::AlignHCenter);
