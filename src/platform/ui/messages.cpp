@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScopeGuard>
 
 namespace quenmore {
 namespace {
@@ -30,7 +31,13 @@ QMessageBox::Icon iconOf(MessageStyle style)
 bool showMessage(const QString& text, MessageStyle style, const QString& title)
 {
     requireApplication();
-    QMessageBox box(iconOf(style), title, {}, QMessageBox::Ok, QApplication::activeModalWidget());
+    QWidget* const owner = QApplication::activeModalWidget();
+    // On a busy machine Qt can miss the focus coming back, which would leave the access keys dead.
+    const auto reactivate = qScopeGuard([owner] {
+        if (owner)
+            owner->activateWindow();
+    });
+    QMessageBox box(iconOf(style), title, {}, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     if (style == MessageStyle::YesNo || style == MessageStyle::YesNoDefaultNo) {

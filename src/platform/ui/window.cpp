@@ -70,6 +70,8 @@ void Window::run(const std::function<QPoint(const QRect& screen)>& position)
     qApp->installEventFilter(this);
     exec();
     qApp->removeEventFilter(this);
+    if (parentWidget()) // as after a message box
+        parentWidget()->activateWindow();
 }
 
 QLineEdit* Window::textBox(const QString& name, const QString& caption)
