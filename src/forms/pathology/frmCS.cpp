@@ -9,7 +9,7 @@ frmCS::frmCS()
     : ResultForm({.name = "frmCS",
                   .report = "LabPrint_CS.RPT",
                   .viewerTitle = "Kirby - Bauer Method",
-                  .size = {14400, 7500},
+                  .size = {12900, 7500},
                   .keyPreview = true})
 {
     setWindowTitle("C & S Test");

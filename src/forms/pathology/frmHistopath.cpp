@@ -8,7 +8,7 @@ frmHistopath::frmHistopath()
     : ResultForm({.name = "frmHistopath",
                   .report = "LabPrint_Histopath.RPT",
                   .viewerTitle = "Surgical Pathology / Cytology Report",
-                  .size = {15000, 8100},
+                  .size = {15000, 7200},
                   .keyPreview = true,
                   .savePrints = true,
                   .sampleNumberName = "txtHistopathNum",

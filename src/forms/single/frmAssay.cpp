@@ -13,9 +13,7 @@ QLabel* legend()
 {
     QLabel* keys = label("  F1 = WEAK      F2 = MODERATE      F3 = STRONG      F4 = WEAKLY POSITIVE     "
                          "F5 = STRONGLY POSITIVE      F6 = NEGATIVE      F7 = WEAK TO MODERATE ");
-    QFont small = keys->font();
-    small.setPixelSize(11);
-    keys->setFont(small);
+    keys->setWordWrap(true);
     return keys;
 }
 

@@ -60,6 +60,10 @@ void focusOn(QWidget* control, Qt::FocusReason reason)
 QWidget* nextInFocusOrder(const QWidget& window, const QWidgetList& declared, const QWidget* current,
                           bool forward)
 {
+    if (!current && forward) { // an opening window need not wait for the whole order
+        if (const auto first = std::ranges::find_if(declared, isReachable); first != declared.end())
+            return *first;
+    }
     QWidgetList order = wholeOrder(window, declared);
     if (!forward)
         std::ranges::reverse(order);
