@@ -38,6 +38,7 @@ bool showMessage(const QString& text, MessageStyle style, const QString& title)
             owner->activateWindow();
     });
     QMessageBox box(iconOf(style), title, {}, QMessageBox::Ok, owner);
+    box.setAttribute(Qt::WA_QuitOnClose, false);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     if (style == MessageStyle::YesNo || style == MessageStyle::YesNoDefaultNo) {

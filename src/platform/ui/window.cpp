@@ -38,6 +38,7 @@ QWidget* clickTarget(QWidget* clicked)
 Window::Window(const QString& name) : QDialog(QApplication::activeModalWidget()), unplaced_(new QWidget(this))
 {
     setObjectName(name);
+    setAttribute(Qt::WA_QuitOnClose, false); // when a host ends is its own business
     unplaced_->hide();
 }
 
@@ -217,7 +218,10 @@ bool Window::takesKey(QWidget* control, QKeyEvent* event)
     const int key = event->key() == Qt::Key_Enter ? Qt::Key_Return : event->key();
     const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
     const bool isTab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+    const auto held = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (held == Qt::AltModifier && !event->text().isEmpty())
+        return true; // an access key that nothing answers, which Qt would type over the field's text
+    if (held)
         return isTab && !mayLeave(control, this); // Ctrl+Tab turns the page
     if (key == Qt::Key_Return && shift && qobject_cast<QPlainTextEdit*>(control))
         return false; // a line break, even in a box where Enter moves on

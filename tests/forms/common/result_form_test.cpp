@@ -47,8 +47,10 @@ TEST_F(ResultFormTest, ClerkCannotVerifyEvenAfterAFailedSave)
         spy->failText.clear();
         EXPECT_EQ(focus(), "dtLRADate");
 
+        fill("txtResult(1)", "35");
         press("Alt+V Alt+P");
         ASSERT_TRUE(isOpen());
+        EXPECT_EQ(textIn("txtResult(1)"), "35");
         click("cmdSave");
         EXPECT_FALSE(isOpen());
     });
