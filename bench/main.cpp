@@ -4,6 +4,7 @@
 // for the names to run.
 
 #include "forms/common/result_form.h"
+#include "forms/microscopy/frmSemenAnalysis.h"
 #include "laboratory.h"
 #include "platform/ui/application.h"
 #include "platform/ui/grid.h"
@@ -68,6 +69,15 @@ Medians openingByChoice(const QString& request, const QString& option)
         return elapsed;
     };
     return interleaved(rounds, choose, bareDialog);
+}
+
+/// No request leads to this window, so it is made directly, for a request that is already loaded.
+Medians openingSemenAnalysis()
+{
+    Laboratory lab;
+    lab.open("3005");
+    return interleaved(
+        rounds, [] { return whenPainted([] { frmSemenAnalysis().enterResult(0, 0); }); }, bareDialog);
 }
 
 Medians savingPanel()
@@ -194,6 +204,7 @@ void registerComparisons()
                                                                {"frmBethesda", "4003"}};
     for (const auto& window : windows)
         compare(QString("open/") + window.first, 1.75, "ms", [window] { return opening(window.second); });
+    compare("open/frmSemenAnalysis", 1.75, "ms", openingSemenAnalysis);
     compare("open/frmPapsmear", 1.75, "ms", [] { return openingByChoice("4003", "optChoice(0)"); });
     compare("open/frmThyroid", 1.75, "ms", [] { return openingByChoice("4004", "optChoice(1)"); });
 

@@ -42,11 +42,6 @@ void convert(sqlite3_context* context, int, sqlite3_value** arguments)
         returnText(context, dateText(value->date).left(sqlite3_value_int(arguments[0])));
 }
 
-void raiserror(sqlite3_context* context, int, sqlite3_value** arguments)
-{
-    sqlite3_result_error(context, textOf(arguments[0]), -1);
-}
-
 } // namespace
 
 void requireCatalog(const QString& catalog)
@@ -70,7 +65,6 @@ void addServerFunctions(SQLite::Database& database)
     database.createFunction("getdate", 0, false, nullptr, getdate);
     database.createFunction("varchar", 1, true, nullptr, varchar);
     database.createFunction("convert", 3, true, nullptr, convert);
-    database.createFunction("raiserror", 1, false, nullptr, raiserror);
 }
 
 } // namespace quenmore

@@ -16,7 +16,7 @@ void requireCatalog(const QString& catalog);
 /// Drops the "Catalog.." and "Catalog.dbo." before every name in a statement.
 QString withoutCatalogs(const QString& text);
 
-/// Adds getdate(), convert(varchar(10), date, 101) and raiserror(text).
+/// Adds getdate() and convert(varchar(10), date, 101).
 void addServerFunctions(SQLite::Database& database);
 
 } // namespace quenmore
