@@ -13,21 +13,26 @@ QString operatorOf(const QString& examCode)
     return exam ? (*exam)["Operator"].text() : QString();
 }
 
+/// What a term of a formula stands for: no value where no row has its code.
+struct Term {
+    std::optional<double> value;
+    bool holdsNoNumber = false; ///< a row of it holds no number, or its factor cannot be used
+};
+
 /// Of several rows with the term's code the last one counts, but each must hold a number.
-std::optional<double> termValue(const GridTexts& grid, const QString& term, int valueColumn, int codeColumn,
-                                int factorColumn)
+Term termValue(const GridTexts& grid, const QString& term, int valueColumn, int codeColumn, int factorColumn)
 {
     const bool divides = term.contains('/');
     const bool scaled = divides || term.contains('*');
     const QString code = scaled ? term.chopped(1) : term;
 
-    std::optional<double> result;
+    Term result;
     for (const int row : grid.rowsWith(code, codeColumn)) {
         const auto value = parseNumber(grid.cell(row, valueColumn));
         const auto factor = scaled ? parseNumber(grid.cell(row, factorColumn)) : 1.0;
         if (!value || !factor || (divides && *factor == 0))
-            return std::nullopt;
-        result = divides ? *value / *factor : *value * *factor;
+            return {.holdsNoNumber = true};
+        result.value = divides ? *value / *factor : *value * *factor;
     }
     return result;
 }
@@ -77,9 +82,17 @@ QString Compute_FormulaResults(const GridTexts& grd, int ValueCol, const QString
         return {};
     const QStringList parts = Formula.split('|');
     const QString kind = parts.front().trimmed();
-    const auto term = [&](int number) {
-        return number < parts.size() ? termValue(grd, parts[number], ValueCol, CodeCol, FactorCol)
-                                     : std::nullopt;
+    // Every term is looked at, even those that the kind does not use: one that is no number spoils the
+    // result.
+    std::vector<std::optional<double>> terms;
+    for (const QString& part : parts.sliced(1)) {
+        const Term each = termValue(grd, part, ValueCol, CodeCol, FactorCol);
+        if (each.holdsNoNumber)
+            return {};
+        terms.push_back(each.value);
+    }
+    const auto term = [&](size_t number) {
+        return number <= terms.size() ? terms[number - 1] : std::nullopt;
     };
 
     if (kind == "LDL") {

@@ -33,7 +33,7 @@ private:
 
 /// Computes "LDL|total|hdl|triglycerides" or "RF|dividend|divisor" from the rows with those exam codes. A
 /// code that ends in "/" or "*" stands for its value divided or multiplied by its factor. Empty if a value is
-/// missing.
+/// missing, or if a row of any term holds no number; 0 for another kind whose terms are all numbers.
 QString Compute_FormulaResults(const GridTexts& grd, int ValueCol, const QString& Formula, int CodeCol,
                                int FactorCol);
 

@@ -27,8 +27,13 @@ TEST_F(Conversion, FollowsTheExamsOperatorBothWays)
 
 TEST(Formulas, AreComputedOrEmpty)
 {
-    const QList<QStringList> rows{
-        {}, {"A", "200", "2"}, {"B", "50", "0"}, {"C", "150", ""}, {"Z", "0", ""}, {"T", "<5", ""}};
+    const QList<QStringList> rows{{},
+                                  {"A", "200", "2"},
+                                  {"B", "50", "0"},
+                                  {"C", "150", ""},
+                                  {"Z", "0", ""},
+                                  {"T", "<5", ""},
+                                  {"TR", "TRACE", ""}};
     const GridTexts grid{int(rows.size()), [&](int row, int column) { return rows[row][column]; }};
     for (const auto& [formula, result] : std::map<QString, QString>{{"LDL|A|B|C", "120"},
                                                                     {" RF |A|C", "1.33"},
@@ -41,6 +46,12 @@ TEST(Formulas, AreComputedOrEmpty)
                                                                     {"RF|A |B", ""},
                                                                     {"LDL|A|B", ""},
                                                                     {"SUM|A|B", "0"},
+                                                                    {"SUM|A|unknown", "0"},
+                                                                    {"SUM|A|TR", ""},
+                                                                    {"SUM|A|B/", ""},
+                                                                    {"RF|A|B|TR", ""},
+                                                                    {"LDL|A|B|C|TR", ""},
+                                                                    {"LDL|A|B|C|unknown", "120"},
                                                                     {" ", ""}})
         EXPECT_EQ(Compute_FormulaResults(grid, 1, formula, 0, 2), result) << formula;
 }
