@@ -46,9 +46,8 @@ frmWithCutOff::frmWithCutOff()
         column(fraMethod, growing(frame("Frame1", {}, grdEntry)), reagents, remarksRow(), fraCommonCodes));
     (request().strFormType == "D" ? fraMethod : fraCommonCodes)->hide();
 
-    setFocusOrder(txtAccNum, dtSubmitted, dtSubmittedTime, dtLRADate, dtLRATime, dtFinishedDate,
-                  dtFinishedTime, txtMethod, grdEntry, txtRemarks, cmdSave, cmdVerify, cmdPrint, cmdExam,
-                  txtProfNum);
+    setFocusOrder(txtAccNum, txtProfNum, dtSubmitted, dtSubmittedTime, dtLRADate, dtLRATime, dtFinishedDate,
+                  dtFinishedTime, txtMethod, grdEntry, txtRemarks, cmdSave, cmdVerify, cmdPrint, cmdExam);
     moveOnWithEnter(txtAccNum, submitted, lra, finished, txtMethod);
 }
 

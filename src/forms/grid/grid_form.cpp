@@ -38,7 +38,7 @@ GridForm::GridForm(Options options)
 
 QGroupBox* GridForm::gridHeader(const QWidgetList& furtherBoxes, const QString& name)
 {
-    return headerFrame({widgets(txtAccNum, txtMethod, furtherBoxes), {submitted, lra, finished}}, name);
+    return headerFrame({widgets(txtAccNum, furtherBoxes, txtMethod), {submitted, lra, finished}}, name);
 }
 
 QLayout* GridForm::remarksRow()

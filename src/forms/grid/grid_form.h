@@ -11,7 +11,7 @@ protected:
     /// Shows the saved sample number, times and remarks if the request has a saved result, in any mode.
     explicit GridForm(Options options);
 
-    /// The sample number, the method and any further boxes, beside the three times.
+    /// The sample number, any further boxes and the method, beside the three times.
     QGroupBox* gridHeader(const QWidgetList& furtherBoxes = {}, const QString& name = "fraMethod");
     /// The remarks box behind its label. It is one line high until it has the focus.
     QLayout* remarksRow();

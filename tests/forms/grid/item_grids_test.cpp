@@ -198,6 +198,18 @@ TEST_F(ItemGrids, AGridWithoutItemsTakesAndSavesNothing)
     EXPECT_EQ(wholeContent(), before);
 }
 
+TEST_F(ItemGrids, TheProficiencyNumberFollowsTheSampleNumberWhereItIsShown)
+{
+    for (const auto& [request, walked] :
+         {std::pair<QString, QString>{"1101", "txtAccNum txtProfNum dtSubmitted"},
+          {"1105", "txtAccNum dtSubmitted dtSubmittedTime"}}) {
+        open(request, "frmWithCutOff", [&, walked = walked] {
+            fill("txtAccNum", "S1");
+            EXPECT_EQ(walk("Tab", 2).join(' '), walked);
+        });
+    }
+}
+
 TEST_F(ItemGrids, CommonCodesAreFilteredFlaggedAndEndAtTheSaveButton)
 {
     open("1204", "frmNVExams", [&] {
