@@ -113,6 +113,11 @@ void ResultForm::Process_Entries(bool bVerify, bool bPrint)
         if (auto* grid = dynamic_cast<Grid*>(table))
             grid->finishEntry(); // an access key does not leave the cell
     }
+    if (!hasResultToSave()) {
+        // A save of nothing would close the window as if it had saved, and the entries would be gone.
+        showMessage("There is no result to save.", MessageStyle::Exclamation);
+        return;
+    }
     if (!confirmSave())
         return;
 

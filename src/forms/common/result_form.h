@@ -56,6 +56,8 @@ protected:
 
     // What a window overrides, in the order in which a command reaches it.
 
+    /// Whether there is anything to save. A command in a window without it says so and leaves it as it is.
+    virtual bool hasResultToSave() const { return true; }
     /// The last word before anything is written. False leaves the window as it is.
     virtual bool confirmSave() { return true; }
     /// What follows the request number in a new logbook entry.

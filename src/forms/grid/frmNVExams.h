@@ -14,6 +14,7 @@ private:
     void Setup_Exam();
     void flagResult(int row);
     std::vector<IndividualEntry> Prepare_Entries() const;
+    QList<const Grid*> itemGrids() const override { return {ExamEntry}; }
     void writeResult(ResultSave& save) override;
     /// Saves with a batch number in the logbook, and without a summary. No command uses it.
     bool Save_ToLogbook();

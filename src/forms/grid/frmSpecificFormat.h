@@ -12,6 +12,7 @@ public:
 private:
     void Setup_Exam();
     std::vector<IndividualEntry> Prepare_Entries() const;
+    QList<const Grid*> itemGrids() const override { return {ExamEntry.begin(), ExamEntry.end()}; }
     void writeResult(ResultSave& save) override;
     QStringList reportParameters() const override;
 

@@ -25,6 +25,7 @@ private:
     void Load_ShortFormResults();
     void Load_WidalResults();
 
+    QList<const Grid*> itemGrids() const override { return {grdEntry}; }
     void writeResult(ResultSave& save) override;
     void saveRows(ResultSave& save);
     void saveCutOffRow(ResultSave& save, const QString& key, int row);

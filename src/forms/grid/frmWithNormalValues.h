@@ -28,6 +28,7 @@ private:
     QStringList entries() const;
 
     // frmWithNormalValues_saving.cpp
+    QList<const Grid*> itemGrids() const override { return {grid}; }
     bool confirmSave() override;
     bool Check_AbnormalResults();
     void writeResult(ResultSave& save) override;

@@ -1,8 +1,11 @@
 #include "forms/grid/grid_form.h"
 
+#include "platform/ui/grid.h"
 #include "shared/loaders.h"
 
 #include <QEvent>
+
+#include <algorithm>
 
 namespace quenmore {
 namespace {
@@ -49,6 +52,11 @@ QLayout* GridForm::remarksRow()
     QBoxLayout* remarks = row(lblRemarks, txtRemarks);
     remarks->setAlignment(lblRemarks, Qt::AlignTop);
     return remarks;
+}
+
+bool GridForm::hasResultToSave() const
+{
+    return std::ranges::any_of(itemGrids(), [](const Grid* grid) { return !grid->itemRows().empty(); });
 }
 
 bool GridForm::eventFilter(QObject* watched, QEvent* event)

@@ -5,6 +5,8 @@
 
 namespace quenmore {
 
+class Grid;
+
 /// What the windows that lay an exam's items out in a grid have in common: the header, and the remarks box.
 class GridForm : public ResultForm {
 protected:
@@ -25,6 +27,10 @@ protected:
         return {textOf(txtRemarks), txtAccNum->text(), submittedText(),
                 lraText(),          txtMethod->text(), finishedText()};
     }
+
+    /// The grids that hold the exam's items. Without an item in any, there is nothing to save.
+    virtual QList<const Grid*> itemGrids() const = 0;
+    bool hasResultToSave() const final;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -180,19 +180,29 @@ TEST_F(ItemGrids, SeveralItemsOfOneRequestKeepTheirSummaryLinesAndAnyValueTypePr
     EXPECT_EQ(sql("SELECT count(*) FROM tbLabResultSummary WHERE RequestNum = '1103'"), QStringList{"3"});
 }
 
-TEST_F(ItemGrids, AGridWithoutItemsTakesAndSavesNothing)
+TEST_F(ItemGrids, AGridWithoutItemsTakesNothingAndKeepsTheEntriesOnEveryCommand)
 {
     sql("DELETE FROM tbCoLabGridItem");
+    sql("DELETE FROM tbCoLabExamItem WHERE ExamCode = 'LIPID'");
     const QStringList before = wholeContent();
-    for (const auto& [request, window, cell] : {std::tuple{"1101", "frmWithCutOff", "grdEntry[1,2]"},
+    for (const auto& [request, window, cell] : {std::tuple{"1001", "frmWithNormalValues", "grdEntry[1,3]"},
+                                                {"1101", "frmWithCutOff", "grdEntry[1,2]"},
                                                 {"1201", "frmNVExams", "ExamEntry[1,2]"},
                                                 {"1301", "frmSpecificFormat", "ExamEntry(1)[1,1]"}}) {
+        SCOPED_TRACE(request);
         open(request, window, [&, cell = cell] {
             fill("txtAccNum", "S1");
+            fill("txtRemarks", "R");
             fill(cell, "5");
             press("F2");
             EXPECT_EQ(textIn(cell), "");
-            press("Alt+V");
+            for (const char* command : {"Alt+S", "Alt+V", "Alt+P"}) {
+                press(command);
+                EXPECT_EQ(takeMessages(), QStringList{"48|Quenmore|There is no result to save."});
+                ASSERT_TRUE(isOpen());
+            }
+            EXPECT_EQ(textIn("txtAccNum") + textIn("txtRemarks"), "S1R");
+            EXPECT_TRUE(control("cmdSave").isEnabled());
         });
     }
     EXPECT_EQ(wholeContent(), before);

@@ -233,8 +233,9 @@ TEST_F(NormalValues, ClerkCannotVerifyAndAnEmptyPanelTakesNoEntry)
         type("5\n");
         EXPECT_EQ(textIn("grdEntry[1,3]"), "");
         press("Alt+S");
+        EXPECT_EQ(takeMessages(), QStringList{"48|Quenmore|There is no result to save."});
     });
-    EXPECT_EQ(spy->lastSave(), QStringList{"Lab_DeleteDump_ResultSummary '1001'"});
+    EXPECT_FALSE(spy->sent.contains("BEGIN"));
 }
 
 } // namespace
