@@ -41,6 +41,7 @@ INSERT INTO tbCoLabValues (Code, Exam, FormType, ValueType, SpecimenID, Specimen
     ('DENGUE', 'Dengue NS1 Antigen', 'D', '', 'SER', 'Serum'),
     ('WIDAL', 'Widal Test', 'W', '', 'SER', 'Serum'),
     ('RPR', 'Rapid Plasma Reagin', '2', '', 'SER', 'Serum'),
+    ('TPHA', 'Treponema pallidum Haemagglutination', '2', '', 'SER', 'Serum'),
     ('LYMPH', 'Lymphocyte Subsets', 'P', '3', 'WB', 'Whole blood'),
     ('AFB', 'Acid-Fast Smear', '6', '', 'SPU', 'Sputum'),
     ('CRP', 'C-Reactive Protein', '9', '', 'SER', 'Serum'),
@@ -100,5 +101,10 @@ INSERT INTO tbLabMaster (RequestNum, HospNum, IDNum, RefNum, ItemID, SectionID, 
 SELECT RequestNum, HospNum, 'V' || RequestNum, 'R' || RequestNum, ItemID, SectionID,
        datetime(getdate(), '-3 hours'), DoctorID, 'Outpatient'
 FROM request;
+
+-- A second exam of request 1201's order, in its section and format, so that the two share one grid.
+INSERT INTO tbLabMaster (RequestNum, HospNum, IDNum, RefNum, ItemID, SectionID, RequestDate, DoctorID, Ward)
+SELECT '1206', HospNum, IDNum, RefNum, 'TPHA', SectionID, RequestDate, DoctorID, Ward
+FROM tbLabMaster WHERE RequestNum = '1201';
 
 UPDATE tbLabMaster SET ReaderID = 'P02', PhysicianID = DoctorID, ResidentID = 'R01' WHERE SectionID = 'P';

@@ -35,4 +35,5 @@ INSERT INTO tbCoLabGridItem (Code, Unit, DefaultValue, LowLimit, HighLimit) VALU
     ('AHCV', 'S/CO', NULL, NULL, NULL),
     ('DENGUE', 'index', NULL, NULL, NULL),
     ('RPR', NULL, NULL, NULL, NULL),
+    ('TPHA', NULL, NULL, NULL, NULL),
     ('CRP', 'mg/L', NULL, 0.2, 5);

@@ -108,10 +108,13 @@ void frmNVExams::writeResult(ResultSave& save)
 {
     const auto entries = Prepare_Entries();
     const EntryHeader header = entryHeader();
-    save.removeSummary(requestNumber());
+    // Where exams of one order share the grid, each row is summarised under its own request. Every old
+    // summary goes before the first line.
+    for (const IndividualEntry& entry : entries)
+        save.removeSummary(entry.key);
     if (!hasLimits_) {
         for (const IndividualEntry& entry : entries)
-            save.addSummary(requestNumber(), entry.text + "; Remarks: " + header.remarks);
+            save.addSummary(entry.key, entry.text + "; Remarks: " + header.remarks);
     }
     int row = 0;
     for (const IndividualEntry& entry : entries) {

@@ -23,6 +23,12 @@ QString individual(const QString& from2To6, const QString& from18To24)
            finished;
 }
 
+/// For the request that shares a grid with 1201.
+QString of1206(QString statement)
+{
+    return statement.replace('#', "1206");
+}
+
 /// Adds the header's entries. In the statements, '#' is the request.
 SampleEntry sample(const QString& request, const QString& window, std::vector<SampleEntry::Typed> typed,
                    QStringList statements, const QStringList& printed)
@@ -120,10 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
                 individual("'', '', '', '', ''", "'', '1', 'CD8P', '', '', '', ''"), verify,
                 individual("'', '', '', '', '<200'", "'', '2', 'CD4A', '', '', '', ''"), verify},
                {"CD4 Helper T Cells 41 %", "CD4 Absolute Count <200 cells/mm3"}),
-        sample("1201", "frmNVExams", {{"ExamEntry[1,2]", "POS"}},
-               {noSummary, summary("POS; Remarks: R"), logbook,
-                individual("'', '', '', '', 'POS'", "'', '', 'RPR', '', '', '', ''"), verify},
-               {"Reagin POS"}),
+        sample("1201", "frmNVExams", {{"ExamEntry[1,2]", "POS"}, {"ExamEntry[2,2]", "1:80"}},
+               {noSummary, of1206(noSummary), summary("POS; Remarks: R"), of1206(summary("1:80; Remarks: R")),
+                logbook, individual("'', '', '', '', 'POS'", "'', '', 'RPR', '', '', '', ''"), verify,
+                of1206(logbook),
+                of1206(individual("'', '', '', '', '1:80'", "'', '', 'TPHA', '', '', '', ''")),
+                of1206(verify)},
+               {"Reagin POS", "Treponema pallidum Haemagglutination 1:80"}),
         sample("1204", "frmNVExams", {{"ExamEntry[1,2]", "7.5"}},
                {noSummary, logbook,
                 individual("'0.2', '5', 'mg/L', '7.5', ''", "'', '', 'CRP', '', '', '', ''"), verify},
@@ -167,6 +176,26 @@ TEST_F(ItemGrids, RowsOfSeveralRequestsAreFiledOnceEachUnderTheirOwn)
     open("1199", "frmWithCutOff", [&] { press("Alt+S"); });
     EXPECT_EQ(sql("SELECT RequestNum, PatientValue FROM tbLabResultCutOff WHERE ExamName LIKE 'Hep%'"),
               (QStringList{"1101|POSITIVE", "1199|NEGATIVE"}));
+}
+
+TEST_F(ItemGrids, ExamsSharingACommonCodesGridAreSummarisedEachUnderItsOwnRequest)
+{
+    const QString summaries = "SELECT RequestNum, Summary FROM tbLabResultSummary ORDER BY RequestNum";
+    for (const auto& [request, results] : {std::pair<QString, QStringList>{"1201", {"REACTIVE", "1:80"}},
+                                           {"1206", {"NON-REACTIVE", "1:160"}}}) {
+        open(request, "frmNVExams", [&, results = results] {
+            fill("txtAccNum", "S1");
+            fill("txtRemarks", "R");
+            fill("ExamEntry[1,2]", results[0]);
+            fill("ExamEntry[2,2]", results[1]);
+            press("Alt+S");
+        });
+        EXPECT_EQ(sql(summaries),
+                  (QStringList{"1201|" + results[0] + "; Remarks: R", "1206|" + results[1] + "; Remarks: R"}))
+            << "saved from " << request;
+    }
+    EXPECT_EQ(sql("SELECT RequestNum, ResultText FROM tbLabResultIndividual ORDER BY RequestNum"),
+              (QStringList{"1201|NON-REACTIVE", "1206|1:160"}));
 }
 
 TEST_F(ItemGrids, SeveralItemsOfOneRequestKeepTheirSummaryLinesAndAnyValueTypePrints)
