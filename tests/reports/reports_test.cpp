@@ -81,14 +81,21 @@ TEST_F(Reports, OnlyAPrintedReportPostsThePatient)
         whenShown("frmReportViewer", [&] {
             whenShown("QPrintDialog", [&] { press("Esc"); });
             click("cmdPrintReport");
-            whenShown("QPrintDialog", [&] {
-                auto& dialog = dynamic_cast<QPrintDialog&>(window());
-                dialog.printer()->setOutputFileName(folder.filePath("no such folder/out.pdf"));
-                dialog.done(QDialog::Accepted);
-            });
-            click("cmdPrintReport");
-            EXPECT_EQ(takeMessages(), QStringList{"48|Quenmore|The report could not be printed."});
-            ASSERT_TRUE(isOpen());
+            // A device that cannot be opened, and one that takes no page.
+            for (const QString& output : {folder.filePath("no such folder/out.pdf"), QString("/dev/full")}) {
+                whenShown("QPrintDialog", [&] {
+                    auto& dialog = dynamic_cast<QPrintDialog&>(window());
+                    dialog.printer()->setOutputFileName(output);
+                    dialog.done(QDialog::Accepted);
+                });
+                click("cmdPrintReport");
+                const QStringList messages = takeMessages();
+                ASSERT_EQ(messages.size(), 1) << output;
+                EXPECT_TRUE(messages[0].startsWith("48|Quenmore|The report could not be printed"))
+                    << messages[0];
+                EXPECT_THAT(messages[0], HasText(output));
+                ASSERT_TRUE(isOpen());
+            }
             press("Esc");
             EXPECT_FALSE(isOpen());
         });
