@@ -13,12 +13,19 @@ namespace {
 
 class Reports : public LabTest {
 protected:
+    /// Writes a file of the test's own templates, such as "partials/x.html", and gives its path.
+    QString write(const QString& name, const QString& text) const
+    {
+        QDir(folder.path()).mkpath(QFileInfo(name).path());
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered));
+        file.write(text.toUtf8());
+        return file.fileName();
+    }
+
     Report report(const QString& text, const QStringList& parameters = {})
     {
-        QFile file(folder.filePath("Test.RPT"));
-        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        file.write(text.toUtf8());
-        return {file.fileName(), source(parameters)};
+        return {write("Test.RPT", text), source(parameters)};
     }
 
     Report::Source source(const QStringList& parameters) const
@@ -72,6 +79,23 @@ TEST_F(Reports, AFaultyTemplateIsNamedWithItsFault)
     EXPECT_THAT(failureOf([&] { Load_Report(templatePath("None.RPT"), "LABORATORY", {}); }),
                 HasText("None.RPT"));
     EXPECT_EQ(failureOf([&] { Show_Report(false, "", false); }), "No report is open.");
+}
+
+TEST_F(Reports, IncludesPartialsAndSectionsNestOnlySoDeep)
+{
+    write("partials/loop.html", "<p>{{> loop}}</p>\n");
+    write("partials/loop.tables", "include loop.tables\n");
+    const auto nested = [](int depth) {
+        return QString("{{#A}}").repeated(depth) + "x" + QString("{{/A}}").repeated(depth);
+    };
+    for (const auto& [text, fault] :
+         std::vector<std::pair<QString, QString>>{{"---\n{{> loop}}", "loop"},
+                                                  {"include loop.tables\n---\nx", "loop.tables"},
+                                                  {"parameters A\n---\n" + nested(100'000), "{{#A}}"}}) {
+        EXPECT_THAT(failureOf([&] { report(text, {"1"}).fill(); }),
+                    testing::AllOf(HasText("Test.RPT"), HasText("deep"), HasText(fault)));
+    }
+    EXPECT_EQ(textOf(report("parameters A\n---\n" + nested(16), {"1"})), "x");
 }
 
 TEST_F(Reports, OnlyAPrintedReportPostsThePatient)

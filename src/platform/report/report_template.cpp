@@ -1,5 +1,6 @@
 #include "platform/report/report_template.h"
 
+#include "platform/report/template_fields.h"
 #include "platform/text/error.h"
 #include "platform/text/strings.h"
 
@@ -17,7 +18,7 @@ QStringList commaSeparated(const QString& text)
     return items;
 }
 
-void declare(ReportTemplate& file, const QString& line)
+void declare(ReportTemplate& file, const QString& line, int depth = 0)
 {
     static const QRegularExpression table(R"(^(\w+) *= *([\w.]+)\((.*)\)$)");
     ReportTemplate::Section& section = file.sections.back();
@@ -31,8 +32,15 @@ void declare(ReportTemplate& file, const QString& line)
     } else if (keyword == "footer") {
         section.footer = rest;
     } else if (keyword == "include") {
+        if (depth >= deepestNesting) {
+            throw Error(
+                QString("The report template %1 is malformed: includes nest more than %2 deep, at \"%3\".")
+                    .arg(file.path)
+                    .arg(deepestNesting)
+                    .arg(line.left(60)));
+        }
         for (const QString& included : file.partial(rest).split('\n'))
-            declare(file, included);
+            declare(file, included, depth + 1);
     } else if (!isBlank(line) && !line.startsWith('#')) {
         throw Error(QString("The report template %1 is malformed at \"%2\".").arg(file.path, line.left(60)));
     }
