@@ -25,7 +25,7 @@ protected:
 
     Report report(const QString& text, const QStringList& parameters = {})
     {
-        return {write("Test.RPT", text), source(parameters)};
+        return {write("Test.RPT", text + "\n=== end\n"), source(parameters)};
     }
 
     Report::Source source(const QStringList& parameters) const
@@ -83,8 +83,8 @@ TEST_F(Reports, AFaultyTemplateIsNamedWithItsFault)
 
 TEST_F(Reports, IncludesPartialsAndSectionsNestOnlySoDeep)
 {
-    write("partials/loop.html", "<p>{{> loop}}</p>\n");
-    write("partials/loop.tables", "include loop.tables\n");
+    write("partials/loop.html", "<p>{{> loop}}</p>\n=== end\n");
+    write("partials/loop.tables", "include loop.tables\n=== end\n");
     const auto nested = [](int depth) {
         return QString("{{#A}}").repeated(depth) + "x" + QString("{{/A}}").repeated(depth);
     };
@@ -96,6 +96,34 @@ TEST_F(Reports, IncludesPartialsAndSectionsNestOnlySoDeep)
                     testing::AllOf(HasText("Test.RPT"), HasText("deep"), HasText(fault)));
     }
     EXPECT_EQ(textOf(report("parameters A\n---\n" + nested(16), {"1"})), "x");
+}
+
+TEST_F(Reports, ATemplateOrPartialThatIsCutShortIsRefused)
+{
+    const auto delivered = [](const QString& name) {
+        QFile file(templatePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll());
+    };
+    for (const QString& name : QDir(templatePath("partials")).entryList(QDir::Files))
+        write("partials/" + name, delivered("partials/" + name));
+    const QString aptt = delivered("LabPrint_APTT.RPT");
+    const auto print = [&](const QString& text) {
+        return failureOf([&] { Report(write("LabPrint_APTT.RPT", text), source({"", "2001"})).fill(); });
+    };
+
+    EXPECT_EQ(print(aptt), "");
+    for (qsizetype cut = 0; cut < aptt.trimmed().size(); ++cut) {
+        ASSERT_THAT(print(aptt.left(cut)), testing::AllOf(HasText("LabPrint_APTT.RPT"), HasText("=== end")))
+            << "cut at " << cut;
+    }
+    for (const QString partial : {"heading.html", "request.tables"}) {
+        const QString whole = delivered("partials/" + partial);
+        write("partials/" + partial, whole.left(whole.size() / 2));
+        EXPECT_THAT(print(aptt),
+                    testing::AllOf(HasText("LabPrint_APTT.RPT"), HasText(partial), HasText("=== end")));
+        write("partials/" + partial, whole);
+    }
 }
 
 TEST_F(Reports, OnlyAPrintedReportPostsThePatient)
