@@ -5,12 +5,43 @@
 #include "shared/patient_queue.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QListWidget>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
 
 namespace quenmore {
+
+namespace {
+
+/// Qt's own file output does not look at its writes, so a full disk would pass for a printed report. Here the
+/// file is the report's own, and every failure shows.
+void printToFile(const Pages& pages, const QPrinter& printer, const std::vector<int>& wanted)
+{
+    QFile file(printer.outputFileName());
+    const auto failure = [&file] {
+        return Error(
+            QString("The report could not be printed to %1: %2.").arg(file.fileName(), file.errorString()));
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw failure();
+    {
+        QPdfWriter pdf(&file);
+        pdf.setPdfVersion(printer.pdfVersion());
+        pdf.setTitle(printer.docName());
+        pdf.setCreator(printer.creator());
+        pdf.setResolution(printer.resolution());
+        pdf.setPageLayout(printer.pageLayout());
+        pages.print(pdf, wanted);
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        throw failure();
+}
+
+} // namespace
 
 void printPages(const Pages& pages, QPrinter& printer)
 {
@@ -25,6 +56,8 @@ void printPages(const Pages& pages, QPrinter& printer)
         std::ranges::reverse(wanted);
 
     printer.setFullPage(true); // the sheet has margins of its own
+    if (!printer.outputFileName().isEmpty())
+        return printToFile(pages, printer, wanted);
     pages.print(printer, wanted);
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
         throw Error("The report could not be printed.");

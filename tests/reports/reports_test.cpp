@@ -13,12 +13,19 @@ namespace {
 
 class Reports : public LabTest {
 protected:
+    /// Writes a file of the test's own templates, such as "partials/x.html", and gives its path.
+    QString write(const QString& name, const QString& text) const
+    {
+        QDir(folder.path()).mkpath(QFileInfo(name).path());
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered));
+        file.write(text.toUtf8());
+        return file.fileName();
+    }
+
     Report report(const QString& text, const QStringList& parameters = {})
     {
-        QFile file(folder.filePath("Test.RPT"));
-        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        file.write(text.toUtf8());
-        return {file.fileName(), source(parameters)};
+        return {write("Test.RPT", text + "\n=== end\n"), source(parameters)};
     }
 
     Report::Source source(const QStringList& parameters) const
@@ -74,6 +81,51 @@ TEST_F(Reports, AFaultyTemplateIsNamedWithItsFault)
     EXPECT_EQ(failureOf([&] { Show_Report(false, "", false); }), "No report is open.");
 }
 
+TEST_F(Reports, IncludesPartialsAndSectionsNestOnlySoDeep)
+{
+    write("partials/loop.html", "<p>{{> loop}}</p>\n=== end\n");
+    write("partials/loop.tables", "include loop.tables\n=== end\n");
+    const auto nested = [](int depth) {
+        return QString("{{#A}}").repeated(depth) + "x" + QString("{{/A}}").repeated(depth);
+    };
+    for (const auto& [text, fault] :
+         std::vector<std::pair<QString, QString>>{{"---\n{{> loop}}", "loop"},
+                                                  {"include loop.tables\n---\nx", "loop.tables"},
+                                                  {"parameters A\n---\n" + nested(100'000), "{{#A}}"}}) {
+        EXPECT_THAT(failureOf([&] { report(text, {"1"}).fill(); }),
+                    testing::AllOf(HasText("Test.RPT"), HasText("deep"), HasText(fault)));
+    }
+    EXPECT_EQ(textOf(report("parameters A\n---\n" + nested(16), {"1"})), "x");
+}
+
+TEST_F(Reports, ATemplateOrPartialThatIsCutShortIsRefused)
+{
+    const auto delivered = [](const QString& name) {
+        QFile file(templatePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll());
+    };
+    for (const QString& name : QDir(templatePath("partials")).entryList(QDir::Files))
+        write("partials/" + name, delivered("partials/" + name));
+    const QString aptt = delivered("LabPrint_APTT.RPT");
+    const auto print = [&](const QString& text) {
+        return failureOf([&] { Report(write("LabPrint_APTT.RPT", text), source({"", "2001"})).fill(); });
+    };
+
+    EXPECT_EQ(print(aptt), "");
+    for (qsizetype cut = 0; cut < aptt.trimmed().size(); ++cut) {
+        ASSERT_THAT(print(aptt.left(cut)), testing::AllOf(HasText("LabPrint_APTT.RPT"), HasText("=== end")))
+            << "cut at " << cut;
+    }
+    for (const QString partial : {"heading.html", "request.tables"}) {
+        const QString whole = delivered("partials/" + partial);
+        write("partials/" + partial, whole.left(whole.size() / 2));
+        EXPECT_THAT(print(aptt),
+                    testing::AllOf(HasText("LabPrint_APTT.RPT"), HasText(partial), HasText("=== end")));
+        write("partials/" + partial, whole);
+    }
+}
+
 TEST_F(Reports, OnlyAPrintedReportPostsThePatient)
 {
     const QString queue = "SELECT Code, IDNum, HospNum, EmployeeCode FROM tbPatientQueue";
@@ -81,14 +133,21 @@ TEST_F(Reports, OnlyAPrintedReportPostsThePatient)
         whenShown("frmReportViewer", [&] {
             whenShown("QPrintDialog", [&] { press("Esc"); });
             click("cmdPrintReport");
-            whenShown("QPrintDialog", [&] {
-                auto& dialog = dynamic_cast<QPrintDialog&>(window());
-                dialog.printer()->setOutputFileName(folder.filePath("no such folder/out.pdf"));
-                dialog.done(QDialog::Accepted);
-            });
-            click("cmdPrintReport");
-            EXPECT_EQ(takeMessages(), QStringList{"48|Quenmore|The report could not be printed."});
-            ASSERT_TRUE(isOpen());
+            // A device that cannot be opened, and one that takes no page.
+            for (const QString& output : {folder.filePath("no such folder/out.pdf"), QString("/dev/full")}) {
+                whenShown("QPrintDialog", [&] {
+                    auto& dialog = dynamic_cast<QPrintDialog&>(window());
+                    dialog.printer()->setOutputFileName(output);
+                    dialog.done(QDialog::Accepted);
+                });
+                click("cmdPrintReport");
+                const QStringList messages = takeMessages();
+                ASSERT_EQ(messages.size(), 1) << output;
+                EXPECT_TRUE(messages[0].startsWith("48|Quenmore|The report could not be printed"))
+                    << messages[0];
+                EXPECT_THAT(messages[0], HasText(output));
+                ASSERT_TRUE(isOpen());
+            }
             press("Esc");
             EXPECT_FALSE(isOpen());
         });

@@ -1,5 +1,6 @@
 #include "platform/report/report_template.h"
 
+#include "platform/report/template_fields.h"
 #include "platform/text/error.h"
 #include "platform/text/strings.h"
 
@@ -9,6 +10,24 @@
 namespace quenmore {
 namespace {
 
+/// A file that stops short of this line was cut, as by a copy that broke off, and would print a page without
+/// its last findings or signatures as if it were whole. So every template and partial ends with it.
+const QString endLine = "=== end";
+
+/// The text of a template or partial, without its end line.
+QString wholeText(const QString& path, const QString& what)
+{
+    QStringList lines = readTextFile(path, what).split('\n');
+    while (!lines.isEmpty() && isBlank(lines.back()))
+        lines.removeLast();
+    if (lines.isEmpty() || lines.back().trimmed() != endLine) {
+        throw Error(QString("The %1 %2 is not whole: it does not end with the line \"%3\".")
+                        .arg(what, path, endLine));
+    }
+    lines.back() = "";
+    return lines.join('\n');
+}
+
 QStringList commaSeparated(const QString& text)
 {
     QStringList items = text.split(',', Qt::SkipEmptyParts);
@@ -17,7 +36,7 @@ QStringList commaSeparated(const QString& text)
     return items;
 }
 
-void declare(ReportTemplate& file, const QString& line)
+void declare(ReportTemplate& file, const QString& line, int depth = 0)
 {
     static const QRegularExpression table(R"(^(\w+) *= *([\w.]+)\((.*)\)$)");
     ReportTemplate::Section& section = file.sections.back();
@@ -31,8 +50,22 @@ void declare(ReportTemplate& file, const QString& line)
     } else if (keyword == "footer") {
         section.footer = rest;
     } else if (keyword == "include") {
-        for (const QString& included : file.partial(rest).split('\n'))
-            declare(file, included);
+        if (depth >= deepestNesting) {
+            throw Error(
+                QString("The report template %1 is malformed: includes nest more than %2 deep, at \"%3\".")
+                    .arg(file.path)
+                    .arg(deepestNesting)
+                    .arg(line.left(60)));
+        }
+        QString included;
+        try {
+            included = file.partial(rest);
+        } catch (const std::exception& error) {
+            throw Error(
+                QString("The report template %1 cannot include %2: %3").arg(file.path, rest, error.what()));
+        }
+        for (const QString& each : included.split('\n'))
+            declare(file, each, depth + 1);
     } else if (!isBlank(line) && !line.startsWith('#')) {
         throw Error(QString("The report template %1 is malformed at \"%2\".").arg(file.path, line.left(60)));
     }
@@ -45,7 +78,7 @@ ReportTemplate ReportTemplate::read(const QString& path)
     const QString subreport = "=== subreport ";
     ReportTemplate file{path, {{}}};
     bool inBody = false;
-    for (const QString& line : readTextFile(path, "report template").split('\n')) {
+    for (const QString& line : wholeText(path, "report template").split('\n')) {
         if (line.startsWith(subreport)) {
             file.sections.push_back({.name = line.mid(subreport.size()).trimmed()});
             inBody = false;
@@ -64,7 +97,7 @@ ReportTemplate ReportTemplate::read(const QString& path)
 
 QString ReportTemplate::partial(const QString& fileName) const
 {
-    return readTextFile(QFileInfo(path).dir().filePath("partials/" + fileName), "report partial");
+    return wholeText(QFileInfo(path).dir().filePath("partials/" + fileName), "report partial");
 }
 
 } // namespace quenmore

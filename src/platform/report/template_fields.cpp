@@ -92,10 +92,8 @@ public:
         return &kept_.emplace_back(match.captured("test") == "=" ? text == operand : text.contains(operand));
     }
 
-    const data* get_partial(const std::string& name) const override
-    {
-        return textOf(source_.partial(QString::fromStdString(name)));
-    }
+    // The partials are in their places before the text is parsed.
+    const data* get_partial(const std::string&) const override { return nullptr; }
 
 private:
     static Error unknownField(const QString& name)
@@ -142,11 +140,53 @@ private:
     mutable std::map<const data*, const Row*> rowOf_;
 };
 
+/// The text with each partial in its place, so that sections and partials can be measured together before the
+/// renderer descends into them. `depth` is how deep the text itself stands; `partial` names it if it is one.
+QString withPartials(const QString& text, const TemplateData& data, int depth, const QString& partial = {})
+{
+    QString whole;
+    int open = 0; // the sections that this text has opened and not yet closed
+    qsizetype from = 0;
+    for (qsizetype start; (start = text.indexOf("{{", from)) >= 0;) {
+        const qsizetype braces = text.mid(start, 3) == "{{{" ? 3 : 2;
+        const qsizetype end = text.indexOf(QString(braces, '}'), start + braces);
+        if (end < 0)
+            break; // the renderer tells of the unclosed tag
+        whole += text.mid(from, start - from);
+        from = end + braces;
+        const QString tag = text.mid(start, from - start);
+        const QString inside = text.mid(start + braces, end - start - braces).trimmed();
+        const QChar kind = braces == 3 || inside.isEmpty() ? QChar() : inside[0];
+
+        if (kind == '=')
+            throw Error(QString("the delimiters cannot be changed, at %1.").arg(tag.left(60)));
+        if ((kind == '#' || kind == '^' || kind == '>') && depth + open >= deepestNesting) {
+            throw Error(QString("partials and sections nest more than %1 deep, at %2.")
+                            .arg(deepestNesting)
+                            .arg(tag.left(60)));
+        }
+        if (kind == '>') {
+            const QString name = inside.mid(1).trimmed();
+            whole += withPartials(data.partial(name), data, depth + open + 1, name);
+            continue;
+        }
+        if (kind == '#' || kind == '^')
+            ++open;
+        if (kind == '/' && --open < 0 && !partial.isEmpty())
+            throw Error(
+                QString("the partial %1 closes a section that it did not open, at %2.").arg(partial, tag));
+        whole += tag;
+    }
+    if (open > 0 && !partial.isEmpty())
+        throw Error(QString("the partial %1 leaves a section open.").arg(partial));
+    return whole + text.mid(from);
+}
+
 } // namespace
 
 QString fillFields(const QString& text, const TemplateData& data, Markup markup)
 {
-    kainjow::mustache::mustache parsed(text.toStdString());
+    kainjow::mustache::mustache parsed(withPartials(text, data, 0).toStdString());
     parsed.set_custom_escape(
         [markup](const std::string& value) { return markup == Markup::Html ? escapedHtml(value) : value; });
     Fields fields(data);

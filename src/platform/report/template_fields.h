@@ -15,6 +15,10 @@ struct TemplateData {
     std::function<QString(const QString& name)> partial;
 };
 
+/// How deep includes, partials and sections may nest. Filling descends once for each, so a template that
+/// names itself, or nests without end, is refused before it can exhaust the stack.
+constexpr int deepestNesting = 16;
+
 enum class Markup { Html, PlainText };
 
 /// Fills in a Mustache text. A field that names nothing is an error, because a blank where a finding belongs

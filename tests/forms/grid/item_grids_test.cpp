@@ -140,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         sample("1301", "frmSpecificFormat", {{"ExamEntry(1)[2,1]", "4 mm"}, {"ExamEntry(0)[2,1]", "trace"}},
                {logbook, line("", "Calcium oxalate", 0, 1), line("trace", "Uric acid", 1, 1),
                 line("", "Color", 2, 2), line("4 mm", "Size", 3, 2), line("", "Weight", 4, 2), verify},
-               {"Size 4 mm", "Uric acid trace"})));
+               {"DEPARTMENT OF LABORATORY MEDICINE", "Size 4 mm", "Uric acid trace",
+                "Lorna Abad Dr. Beatriz Lindqvist"})));
 
 using ItemGrids = LabTest;
 

@@ -62,9 +62,11 @@ const SampleEntry papSmear{
                    "'Dr. Helen Quiambao', 'R01', '03/12/2026 08:15 AM', '03/13/2026 09:30 AM'",
                    "laboratory..LAB_Save_VerifyResults '4003', 'MT07'"},
     .printed = {"Cytology No. C26-77", "Submitted 03/12/2026 08:15 AM", "Feb '26", "Poor fixation",
-                "Others: Cracked slide", "Others: Lubricant", "Candida", "Moderate inflammation", "Atrophy",
-                "(ASC-H)", "Severe dysplasia", "Atypical endocervical cells", "Extrauterine", "Small cell",
-                "Incompatible with age", "Maturation index: 0/40/60", "Colposcopy advised.", "Sarcoma"},
+                "Others: Cracked slide", "Others: Lubricant",
+                "Negative for intraepithelial lesion or malignancy", "Candida", "Moderate inflammation",
+                "Atrophy", "(ASC-H)", "Severe dysplasia", "Atypical endocervical cells", "Extrauterine",
+                "Small cell", "Incompatible with age", "Maturation index: 0/40/60", "Colposcopy advised.",
+                "Sarcoma"},
     .onTheWay = choosing("Alt+U")};
 
 const SampleEntry thyroidAspirate{
