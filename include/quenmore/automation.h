@@ -26,6 +26,8 @@ QUENMORE_EXPORT int quenmore_call(quenmore_object* object, const char* method, i
 /* Of this thread's last call; empty if that succeeded. */
 QUENMORE_EXPORT const char* quenmore_last_error(void);
 
+/* A release from inside one of the object's own calls (a timer's, while a window is open) takes effect when
+ * that call returns, and the call's `result` is then NULL. */
 QUENMORE_EXPORT void quenmore_release(quenmore_object* object);
 
 #ifdef __cplusplus

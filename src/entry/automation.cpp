@@ -18,6 +18,10 @@ struct quenmore_object {
 
     std::variant<clsResultEntry, ConnSettings, clsQuery> instance;
     std::string result;
+    /// A window's event loop runs inside a call, so a host's timer can release the object there. It then
+    /// lives on until its calls have returned.
+    int callsUnderWay = 0;
+    bool released = false;
 };
 
 namespace {
@@ -159,7 +163,9 @@ int quenmore_call(quenmore_object* object, const char* method, int argc, const c
 {
     if (result)
         *result = nullptr;
-    return status([&] {
+    if (object)
+        ++object->callsUnderWay;
+    const int outcome = status([&] {
         QStringList arguments;
         for (int index = 0; index < argc; ++index)
             arguments << required(argv, "argument list")[index];
@@ -168,6 +174,12 @@ int quenmore_call(quenmore_object* object, const char* method, int argc, const c
         if (result)
             *result = object->result.c_str();
     });
+    if (object && --object->callsUnderWay == 0 && object->released) {
+        if (result)
+            *result = nullptr;
+        delete object;
+    }
+    return outcome;
 }
 
 const char* quenmore_last_error(void)
@@ -177,5 +189,8 @@ const char* quenmore_last_error(void)
 
 void quenmore_release(quenmore_object* object)
 {
-    delete object;
+    if (object && object->callsUnderWay > 0)
+        object->released = true;
+    else
+        delete object;
 }

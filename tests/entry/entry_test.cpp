@@ -136,5 +136,23 @@ TEST_F(Entry, CallsByName)
     quenmore_release(object);
 }
 
+TEST_F(Entry, AnObjectReleasedDuringItsCallLivesUntilTheCallHasReturned)
+{
+    entry.reset();
+    quenmore_object* object = quenmore_create("Quenmore.clsResultEntry");
+    ASSERT_TRUE(object);
+    whenShown("frmAPTT", [&] {
+        quenmore_release(object); // as a host's timer would, while the window is open
+        fill("rtfComments", "Kept");
+        press("Alt+S");
+    });
+    const char* request[] = {"2001"};
+    const char* result = "";
+    EXPECT_EQ(quenmore_call(object, "Show_ResultEntry", 1, request, &result), 0);
+    EXPECT_EQ(result, nullptr);
+    EXPECT_EQ(sql("SELECT Remarks FROM tbLabResult WHERE RequestNum = '2001'"), QStringList{"Kept"});
+    EXPECT_FALSE(state().connection) << "The release took effect when the call returned.";
+}
+
 } // namespace
 } // namespace quenmore
