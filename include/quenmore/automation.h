@@ -1,7 +1,8 @@
 /* Calls by name, for hosts in any language. quenmore.h describes the classes and their members.
  *
- * Texts are UTF-8, Booleans are "True" and "False", and names are matched without regard to case. A function
- * that returns an int returns 0 on success; after a failure quenmore_last_error() describes it.
+ * Texts are UTF-8 (one that is not is refused), Booleans are "True" and "False", and names are matched
+ * without regard to case. A function that returns an int returns 0 on success; after a failure
+ * quenmore_last_error() describes it.
  */
 #pragma once
 

@@ -105,26 +105,37 @@ bool setProperty(clsResultEntry& entry, const QString& name, const QString& valu
     return true;
 }
 
-std::string callMethod(quenmore_object& object, const QString& name, const QStringList& arguments)
+/// A text from the host, which stays exactly as it was sent or is refused. NULL is empty.
+QString textOf(const char* bytes, const QString& what)
+{
+    return bytes ? fromUtf8(bytes, what) : QString();
+}
+
+std::string callMethod(quenmore_object& object, const QString& name, int argc, const char* const* argv)
 {
     const auto takeAtMost = [&](int most) {
-        if (arguments.isEmpty() || arguments.size() > most)
-            throw Error(
-                QString("%1 takes 1 to %2 arguments, not %3.").arg(name).arg(most).arg(arguments.size()));
+        if (argc < 1 || argc > most)
+            throw Error(QString("%1 takes 1 to %2 arguments, not %3.").arg(name).arg(most).arg(argc));
     };
-    const auto orZero = [&](int index) { return arguments.value(index).isEmpty() ? "0" : arguments[index]; };
+    const auto argument = [&](int index, const QString& parameter) {
+        return index < argc ? textOf(argv[index], parameter) : QString();
+    };
+    const auto orZero = [&](int index, const QString& parameter) {
+        const QString text = argument(index, parameter);
+        return text.isEmpty() ? "0" : text;
+    };
 
     if (auto* entry = std::get_if<clsResultEntry>(&object.instance);
         entry && sameName(name, u"Show_ResultEntry")) {
         takeAtMost(3);
-        entry->Show_ResultEntry(arguments[0].toStdString(), toInteger("Top", orZero(1)),
-                                toNumber("Left", orZero(2)));
+        entry->Show_ResultEntry(argument(0, "RequestNum").toStdString(), toInteger("Top", orZero(1, "Top")),
+                                toNumber("Left", orZero(2, "Left")));
         return {};
     }
     if (auto* settings = std::get_if<ConnSettings>(&object.instance);
         settings && sameName(name, u"connStr")) {
         takeAtMost(2);
-        return settings->connStr(toRegType(arguments[0]), arguments.value(1).toStdString());
+        return settings->connStr(toRegType(argument(0, "regType")), argument(1, "regSQLdb").toStdString());
     }
     throw Error(QString("The object has no method \"%1\".").arg(name));
 }
@@ -135,7 +146,7 @@ quenmore_object* quenmore_create(const char* class_name)
 {
     quenmore_object* object = nullptr;
     status([&] {
-        const QString name = required(class_name, "class name");
+        const QString name = textOf(required(class_name, "class name"), "The class name");
         if (sameName(name, u"Quenmore.clsResultEntry"))
             object = new quenmore_object(std::in_place_type<clsResultEntry>);
         else if (sameName(name, u"Quenmore.ConnSettings"))
@@ -152,8 +163,8 @@ int quenmore_set(quenmore_object* object, const char* property, const char* valu
 {
     return status([&] {
         auto* entry = std::get_if<clsResultEntry>(&required(object, "object")->instance);
-        const QString name = required(property, "property name");
-        if (!entry || !setProperty(*entry, name, required(value, "value")))
+        const QString name = textOf(required(property, "property name"), "The property name");
+        if (!entry || !setProperty(*entry, name, textOf(required(value, "value"), name)))
             throw Error(QString("The object has no property \"%1\".").arg(name));
     });
 }
@@ -166,11 +177,11 @@ int quenmore_call(quenmore_object* object, const char* method, int argc, const c
     if (object)
         ++object->callsUnderWay;
     const int outcome = status([&] {
-        QStringList arguments;
-        for (int index = 0; index < argc; ++index)
-            arguments << required(argv, "argument list")[index];
+        if (argc > 0)
+            required(argv, "argument list");
         required(object, "object");
-        object->result = callMethod(*object, required(method, "method name"), arguments);
+        const QString name = textOf(required(method, "method name"), "The method name");
+        object->result = callMethod(*object, name, argc, argv);
         if (result)
             *result = object->result.c_str();
     });

@@ -57,8 +57,9 @@ void clsResultEntry::Show_ResultEntry(const std::string& RequestNum, std::int16_
     // A host's timer can fire while a window is open, and would swap the patient under it.
     if (requestIsOpen)
         throw Error("Another request is still open.");
+    const QString requestNum = fromUtf8(RequestNum, "RequestNum");
     const auto atEnd = qScopeGuard(endRequest);
-    beginRequest(QString::fromStdString(RequestNum));
+    beginRequest(requestNum);
 
     loadHospitalHeading();
     state().reportLogOn = readSettings();
@@ -90,12 +91,12 @@ void clsResultEntry::EntryMode(std::int16_t value)
 
 void clsResultEntry::EmployeeCode(const std::string& value)
 {
-    state().context.strEmployeeCode = QString::fromStdString(value);
+    state().context.strEmployeeCode = fromUtf8(value, "EmployeeCode");
 }
 
 void clsResultEntry::EmployeeName(const std::string& value)
 {
-    state().context.strEmployeeName = QString::fromStdString(value);
+    state().context.strEmployeeName = fromUtf8(value, "EmployeeName");
 }
 
 void clsResultEntry::Clerk(bool value)
@@ -105,12 +106,12 @@ void clsResultEntry::Clerk(bool value)
 
 void clsResultEntry::Instrument(const std::string& value)
 {
-    state().context.strInstrument = QString::fromStdString(value);
+    state().context.strInstrument = fromUtf8(value, "Instrument");
 }
 
 void clsResultEntry::SampleNum(const std::string& value)
 {
-    state().context.strSampleNum = QString::fromStdString(value);
+    state().context.strSampleNum = fromUtf8(value, "SampleNum");
 }
 
 } // namespace quenmore

@@ -154,5 +154,56 @@ TEST_F(Entry, AnObjectReleasedDuringItsCallLivesUntilTheCallHasReturned)
     EXPECT_FALSE(state().connection) << "The release took effect when the call returned.";
 }
 
+TEST_F(Entry, TextThatIsNotUtf8IsRefusedByName)
+{
+    entry.reset();
+    quenmore_object* entryObject = quenmore_create("Quenmore.clsResultEntry");
+    quenmore_object* settings = quenmore_create("Quenmore.ConnSettings");
+    ASSERT_TRUE(entryObject && settings);
+    const auto call = [](quenmore_object* object, const char* method, std::vector<const char*> arguments) {
+        return quenmore_call(object, method, int(arguments.size()), arguments.data(), nullptr);
+    };
+    const std::pair<std::function<int()>, const char*> table[] = {
+        {[&] { return !quenmore_create("Quenmore.clsResult\xc3"); }, "class name"},
+        {[&] {
+             return quenmore_set(entryObject, "EmployeeCode",
+                                 "\xff\xfe"
+                                 "E");
+         },
+         "EmployeeCode"},
+        {[&] { return quenmore_set(entryObject, "EmployeeName", "Abad \xed\xa0\x80"); }, "EmployeeName"},
+        {[&] { return quenmore_set(entryObject, "Instrument", "\xc0\xaf"); }, "Instrument"},
+        {[&] { return quenmore_set(entryObject, "Clerk", "True\x80"); }, "Clerk"},
+        {[&] {
+             return quenmore_set(entryObject,
+                                 "Employee\xff"
+                                 "Code",
+                                 "MT07");
+         },
+         "property name"},
+        {[&] { return call(entryObject, "Show_\xffResultEntry", {"2001"}); }, "method name"},
+        {[&] { return call(entryObject, "Show_ResultEntry", {"2001\xff"}); }, "RequestNum"},
+        {[&] {
+             return call(entryObject, "Show_ResultEntry", {"2001", "1\xff"});
+         },
+         "Top"},
+        {[&] {
+             return call(settings, "connStr", {"regLabDB", "LAB\xe2\x82"});
+         },
+         "regSQLdb"},
+    };
+    for (const auto& [refused, naming] : table) {
+        EXPECT_NE(refused(), 0) << naming;
+        EXPECT_THAT(QString(quenmore_last_error()), testing::AllOf(HasText(naming), HasText("UTF-8")));
+    }
+    EXPECT_EQ(quenmore_set(entryObject, "EmployeeCode", "\xef\xbb\xbfN\xcc\x83"), 0);
+    whenShown("frmAPTT", [&] { press("Alt+S"); });
+    EXPECT_EQ(call(entryObject, "Show_ResultEntry", {"2001"}), 0);
+    EXPECT_EQ(sql("SELECT hex(EmployeeCode) FROM tbLabLogbook WHERE RequestNum = '2001'"),
+              QStringList{"EFBBBF4ECC83"});
+    quenmore_release(entryObject);
+    quenmore_release(settings);
+}
+
 } // namespace
 } // namespace quenmore

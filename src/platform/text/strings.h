@@ -23,6 +23,9 @@ inline bool isOneOf(const QString& code, std::initializer_list<const char*> code
     return std::ranges::any_of(codes, [&](const char* each) { return code == QLatin1String(each); });
 }
 
+/// Bytes that must be UTF-8 text, taken exactly as they are. `what` names them in the error.
+QString fromUtf8(QByteArrayView bytes, const QString& what);
+
 /// The whole of a UTF-8 file or resource. `what` names the file in the error.
 QString readTextFile(const QString& path, const QString& what);
 
