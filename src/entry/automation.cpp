@@ -55,7 +55,7 @@ Pointer* required(Pointer* pointer, const char* what)
 bool toBoolean(const QString& name, const QString& text)
 {
     if (!sameName(text, u"True") && !sameName(text, u"False"))
-        throw Error(QString("%1 must be True or False, not \"%2\".").arg(name, text));
+        throw Error(QString("%1 must be True or False, not \"%2\".").arg(name, excerpt(text)));
     return sameName(text, u"True");
 }
 
@@ -63,7 +63,7 @@ double toNumber(const QString& name, const QString& text)
 {
     if (const auto number = parseNumber(text))
         return *number;
-    throw Error(QString("%1 must be a number, not \"%2\".").arg(name, text));
+    throw Error(QString("%1 must be a number, not \"%2\".").arg(name, excerpt(text)));
 }
 
 std::int16_t toInteger(const QString& name, const QString& text)
@@ -71,7 +71,8 @@ std::int16_t toInteger(const QString& name, const QString& text)
     bool fits = false;
     const std::int16_t number = text.toShort(&fits);
     if (!fits)
-        throw Error(QString("%1 must be a whole number from -32768 to 32767, not \"%2\".").arg(name, text));
+        throw Error(
+            QString("%1 must be a whole number from -32768 to 32767, not \"%2\".").arg(name, excerpt(text)));
     return number;
 }
 
@@ -137,7 +138,7 @@ std::string callMethod(quenmore_object& object, const QString& name, int argc, c
         takeAtMost(2);
         return settings->connStr(toRegType(argument(0, "regType")), argument(1, "regSQLdb").toStdString());
     }
-    throw Error(QString("The object has no method \"%1\".").arg(name));
+    throw Error(QString("The object has no method \"%1\".").arg(excerpt(name)));
 }
 
 } // namespace
@@ -154,7 +155,7 @@ quenmore_object* quenmore_create(const char* class_name)
         else if (sameName(name, u"Quenmore.clsQuery"))
             object = new quenmore_object(std::in_place_type<clsQuery>);
         else
-            throw Error(QString("There is no class \"%1\".").arg(name));
+            throw Error(QString("There is no class \"%1\".").arg(excerpt(name)));
     });
     return object;
 }
@@ -165,7 +166,7 @@ int quenmore_set(quenmore_object* object, const char* property, const char* valu
         auto* entry = std::get_if<clsResultEntry>(&required(object, "object")->instance);
         const QString name = textOf(required(property, "property name"), "The property name");
         if (!entry || !setProperty(*entry, name, textOf(required(value, "value"), name)))
-            throw Error(QString("The object has no property \"%1\".").arg(name));
+            throw Error(QString("The object has no property \"%1\".").arg(excerpt(name)));
     });
 }
 

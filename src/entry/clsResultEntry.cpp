@@ -43,7 +43,8 @@ clsResultEntry::clsResultEntry()
     if (state().connection)
         throw Error("Only one clsResultEntry can exist at a time.");
     if (isBlank(readSettings().server))
-        throw Error(QString("No database is set: %1 needs a Server under [Connection].").arg(settingsPath()));
+        throw Error(QString("No database is set: %1 needs a Server under [Connection].")
+                        .arg(excerpt(settingsPath())));
     state().connection = openConnection(connectionStringFor(laboratoryCatalog));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/text/strings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace quenmore {
@@ -30,7 +31,7 @@ QString settingsPath()
 
 LogOn readSettings()
 {
-    if (!QFile::exists(settingsPath()))
+    if (!QFileInfo::exists(settingsPath()))
         return {};
 
     QHash<QString, QString> values;

@@ -6,6 +6,13 @@
 
 #include <quenmore/automation.h>
 
+#include <QStringEncoder>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace quenmore {
 namespace {
 
@@ -203,6 +210,49 @@ TEST_F(Entry, TextThatIsNotUtf8IsRefusedByName)
               QStringList{"EFBBBF4ECC83"});
     quenmore_release(entryObject);
     quenmore_release(settings);
+}
+
+TEST_F(Entry, ASettingsFileThatCannotServeIsNamedWithWhatIsWrong)
+{
+    entry.reset();
+    const auto creationFailure = [] { return failureOf([] { clsResultEntry entry; }); };
+    const auto writeBytes = [](const QByteArray& bytes) {
+        QFile file(settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    const QString lines = "[Connection]\nServer=sqlite:" + databasePath + "\n";
+    for (const QStringConverter::Encoding encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        writeBytes(QStringEncoder(encoding, QStringEncoder::Flag::WriteBom)(lines));
+        EXPECT_THAT(creationFailure(), testing::AllOf(HasText(settingsPath()), HasText("not UTF-8 text")));
+        writeBytes(QStringEncoder(encoding)(lines));
+        EXPECT_THAT(creationFailure(), testing::AllOf(HasText(settingsPath()), HasText("not UTF-8 text")));
+    }
+
+    for (const QString& server :
+         {"sqlite:" + folder.filePath(QString(5'000'000, 'x')), QString(5'000'000, 'x')}) {
+        writeSettings("Server=" + server);
+        const QString failure = creationFailure();
+        EXPECT_THAT(failure, HasText(QString(40, QChar('x'))));
+        EXPECT_LT(failure.size(), 400) << failure.left(400).toStdString();
+    }
+
+    // A pipe would hold the host until something wrote to it, which this does after a while.
+    QFile::remove(settingsPath());
+    ASSERT_EQ(mkfifo(settingsPath().toUtf8(), 0600), 0);
+    std::atomic<bool> created = false;
+    std::thread writer([&] {
+        for (int attempt = 0; attempt < 100 && !created; ++attempt) {
+            if (const int pipe = ::open(settingsPath().toUtf8(), O_WRONLY | O_NONBLOCK); pipe >= 0) {
+                ::close(pipe);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    EXPECT_THAT(creationFailure(), testing::AllOf(HasText(settingsPath()), HasText("not a regular file")));
+    created = true;
+    writer.join();
 }
 
 } // namespace

@@ -62,10 +62,18 @@ Values valuesOf(const Row& row)
     return values;
 }
 
+/// Whether an engine error is one of the file rather than of a statement.
+bool isFileFault(int code)
+{
+    constexpr int fileFaults[] = {SQLITE_PERM, SQLITE_BUSY,     SQLITE_READONLY, SQLITE_IOERR, SQLITE_CORRUPT,
+                                  SQLITE_FULL, SQLITE_CANTOPEN, SQLITE_PROTOCOL, SQLITE_NOLFS, SQLITE_NOTADB};
+    return std::ranges::find(fileFaults, code & 0xff) != std::end(fileFaults);
+}
+
 class EmbeddedConnection final : public Connection {
 public:
     explicit EmbeddedConnection(const QString& path)
-        : database_(path.toStdString(), SQLite::OPEN_READWRITE, busyTimeoutMs)
+        : path_(path), database_(path.toStdString(), SQLite::OPEN_READWRITE, busyTimeoutMs)
     {
         if (database_.execAndGet("PRAGMA application_id").getInt() != applicationId)
             throw Error("it is not a Quenmore database");
@@ -74,6 +82,38 @@ public:
     }
 
     Rows run(const Statement& statement) override
+    {
+        return namingTheFile([&] { return runStatement(statement); });
+    }
+
+    void begin() override
+    {
+        namingTheFile([&] { execute("BEGIN IMMEDIATE"); });
+    }
+    void commit() override
+    {
+        namingTheFile([&] { execute("COMMIT"); });
+    }
+    void rollback() override
+    {
+        namingTheFile([&] { execute("ROLLBACK"); });
+    }
+
+private:
+    /// "disk I/O error" alone would leave the reader to guess which file.
+    template <typename Action>
+    auto namingTheFile(Action&& action) -> decltype(action())
+    {
+        try {
+            return action();
+        } catch (const SQLite::Exception& error) {
+            if (!isFileFault(error.getErrorCode()))
+                throw;
+            throw Error(QString("The database file %1: %2.").arg(excerpt(path_), error.what()));
+        }
+    }
+
+    Rows runStatement(const Statement& statement)
     {
         const QString text = withoutCatalogs(statement.text);
         if (statement.kind == Statement::Kind::Query)
@@ -84,11 +124,6 @@ public:
                                 : call(procedure, statement.values);
     }
 
-    void begin() override { execute("BEGIN IMMEDIATE"); }
-    void commit() override { execute("COMMIT"); }
-    void rollback() override { execute("ROLLBACK"); }
-
-private:
     SQLite::Statement& prepared(const std::string& sql)
     {
         return statements_.try_emplace(sql, database_, sql).first->second;
@@ -144,6 +179,7 @@ private:
         return result;
     }
 
+    const QString path_;
     SQLite::Database database_;
     std::map<std::string, SQLite::Statement> statements_; // few, because no value is ever part of a text
 };
@@ -159,13 +195,12 @@ void runScripts(SQLite::Database& database, const QString& folder)
 std::unique_ptr<Connection> openEmbedded(const QString& path, const QString& catalog)
 {
     requireCatalog(catalog);
-    const QFileInfo file(path);
-    if (!file.isFile())
-        throw Error(QString("The database file %1 does not exist.").arg(path));
+    if (const QString fault = whyNotAFile(path); !fault.isEmpty())
+        throw Error(QString("The database file %1 %2.").arg(excerpt(path), fault));
     try {
-        return std::make_unique<EmbeddedConnection>(file.absoluteFilePath());
+        return std::make_unique<EmbeddedConnection>(QFileInfo(path).absoluteFilePath());
     } catch (const std::exception& error) {
-        throw Error(QString("Cannot open the database file %1: %2.").arg(path, error.what()));
+        throw Error(QString("Cannot open the database file %1: %2.").arg(excerpt(path), error.what()));
     }
 }
 
@@ -173,7 +208,7 @@ void createEmbeddedSample(const QString& path)
 {
     QFile file(QFileInfo(path).absoluteFilePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw Error(QString("Cannot create %1: %2.").arg(path, file.errorString()));
+        throw Error(QString("Cannot create %1: %2.").arg(excerpt(path), file.errorString()));
     file.close();
     auto removeUnfinished = qScopeGuard([&] { file.remove(); });
 
