@@ -1,4 +1,5 @@
 #include "entry/dispatch.h"
+#include "platform/db/embedded.h"
 #include "platform/db/log_on.h"
 #include "shared/settings.h"
 #include "shared/state.h"
@@ -8,6 +9,7 @@
 
 #include <QStringEncoder>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -253,6 +255,48 @@ TEST_F(Entry, ASettingsFileThatCannotServeIsNamedWithWhatIsWrong)
     EXPECT_THAT(creationFailure(), testing::AllOf(HasText(settingsPath()), HasText("not a regular file")));
     created = true;
     writer.join();
+}
+
+TEST_F(Entry, ASaveToAFileMovedOrReplacedFailsAndKeepsTheEntries)
+{
+    const QString path = folder.filePath("shift.db");
+    const QString other = folder.filePath("other.db");
+    const auto removeAll = [&] {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(path + suffix);
+    };
+    const std::pair<const char*, std::function<void()>> table[] = {
+        {"deleted", removeAll},
+        {"renamed over by a copy",
+         [&] { QFile::copy(path, other), std::rename(qPrintable(other), qPrintable(path)); }},
+        {"replaced by another",
+         [&] { createEmbeddedSample(other), std::rename(qPrintable(other), qPrintable(path)); }},
+        {"its write-ahead log deleted", [&] { QFile::remove(path + "-wal"); }},
+    };
+    for (const auto& [change, apply] : table) {
+        entry.reset();
+        removeAll();
+        createEmbeddedSample(path);
+        writeSettings("Server=sqlite:" + path);
+        entry.emplace();
+        open("2001", "frmAPTT", [&] {
+            fill("rtfComments", "Not lost");
+            apply();
+            press("Alt+S");
+            EXPECT_THAT(takeMessages(), testing::ElementsAre(testing::AllOf(HasText("16|Save_Entries"),
+                                                                            HasText(path), HasText("moved"))))
+                << change;
+            EXPECT_TRUE(isOpen()) << change;
+            EXPECT_EQ(textIn("rtfComments"), "Not lost") << change;
+        });
+        if (QFile::exists(path)) {
+            EXPECT_EQ(openEmbedded(path, "LABORATORY")
+                          ->run(query("SELECT * FROM tbLabResult WHERE RequestNum = '2001'"))
+                          .size(),
+                      0)
+                << change;
+        }
+    }
 }
 
 } // namespace

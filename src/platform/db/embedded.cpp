@@ -4,6 +4,8 @@
 // - Whatever writes takes the write lock as it begins, so that two workstations queue and neither fails
 // halfway.
 // - A procedure call is atomic, inside a transaction or outside one.
+// - Nothing is written once the path names another file than the one opened, or another write-ahead log: a
+//   deleted file would take the write with it, and a replaced one would leave it where nobody looks.
 
 #include "platform/db/embedded.h"
 
@@ -18,6 +20,8 @@
 #include <sqlite3.h>
 
 #include <map>
+
+#include <sys/stat.h>
 
 namespace quenmore {
 namespace {
@@ -62,6 +66,22 @@ Values valuesOf(const Row& row)
     return values;
 }
 
+/// Which file a path names now, if any.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    static std::optional<FileIdentity> of(const QString& path)
+    {
+        struct stat status {};
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            return std::nullopt;
+        return FileIdentity{status.st_dev, status.st_ino};
+    }
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
 /// Whether an engine error is one of the file rather than of a statement.
 bool isFileFault(int code)
 {
@@ -79,6 +99,12 @@ public:
             throw Error("it is not a Quenmore database");
         database_.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
         addServerFunctions(database_);
+        // The first read has opened the write-ahead log, which stays while any connection is open.
+        file_ = FileIdentity::of(path_);
+        if (!file_)
+            throw Error("it was removed as it was opened");
+        if (database_.execAndGet("PRAGMA journal_mode").getString() == "wal")
+            writeAheadLog_ = FileIdentity::of(walPath());
     }
 
     Rows run(const Statement& statement) override
@@ -88,10 +114,12 @@ public:
 
     void begin() override
     {
+        requireOpenedFiles();
         namingTheFile([&] { execute("BEGIN IMMEDIATE"); });
     }
     void commit() override
     {
+        requireOpenedFiles();
         namingTheFile([&] { execute("COMMIT"); });
     }
     void rollback() override
@@ -100,6 +128,20 @@ public:
     }
 
 private:
+    QString walPath() const { return path_ + "-wal"; }
+
+    /// Two calls of stat, which a save can well afford.
+    void requireOpenedFiles() const
+    {
+        const auto moved = [](const QString& what) {
+            return Error(what + " was moved, deleted or replaced after it was opened, so nothing was saved.");
+        };
+        if (FileIdentity::of(path_) != file_)
+            throw moved("The database file " + excerpt(path_));
+        if (writeAheadLog_ && FileIdentity::of(walPath()) != writeAheadLog_)
+            throw moved("The write-ahead log of the database file " + excerpt(path_));
+    }
+
     /// "disk I/O error" alone would leave the reader to guess which file.
     template <typename Action>
     auto namingTheFile(Action&& action) -> decltype(action())
@@ -181,6 +223,8 @@ private:
 
     const QString path_;
     SQLite::Database database_;
+    std::optional<FileIdentity> file_;                    // never empty once constructed
+    std::optional<FileIdentity> writeAheadLog_;           // unknown where the database keeps none
     std::map<std::string, SQLite::Statement> statements_; // few, because no value is ever part of a text
 };
 
