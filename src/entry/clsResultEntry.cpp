@@ -42,10 +42,15 @@ clsResultEntry::clsResultEntry()
 {
     if (state().connection)
         throw Error("Only one clsResultEntry can exist at a time.");
-    if (isBlank(readSettings().server))
+    // Read once, so that the reports read from the very database that the connection opens.
+    LogOn logOn = readSettings();
+    if (isBlank(logOn.server))
         throw Error(QString("No database is set: %1 needs a Server under [Connection].")
                         .arg(excerpt(settingsPath())));
-    state().connection = openConnection(connectionStringFor(laboratoryCatalog));
+    logOn.server = absoluteServer(logOn.server);
+    logOn.catalog = laboratoryCatalog;
+    state().connection = openConnection(logOn.toConnectionString());
+    state().reportLogOn = {.server = logOn.server, .user = logOn.user, .password = logOn.password};
 }
 
 clsResultEntry::~clsResultEntry()
@@ -63,7 +68,6 @@ void clsResultEntry::Show_ResultEntry(const std::string& RequestNum, std::int16_
     beginRequest(requestNum);
 
     loadHospitalHeading();
-    state().reportLogOn = readSettings();
     if (!Get_PatientInformation(requestNumber())) {
         showMessage("Request number not found.", MessageStyle::Exclamation, "Invalid Request");
     } else if (const WindowKind* window = windowFor(request().strFormType, request().strValueType)) {
