@@ -224,6 +224,8 @@ TEST_F(Entry, ASettingsFileThatCannotServeIsNamedWithWhatIsWrong)
         file.write(bytes);
     };
     const QString lines = "[Connection]\nServer=sqlite:" + databasePath + "\n";
+    writeBytes("\xef\xbb\xbf" + lines.toUtf8());
+    EXPECT_NO_THROW(clsResultEntry());
     for (const QStringConverter::Encoding encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
         writeBytes(QStringEncoder(encoding, QStringEncoder::Flag::WriteBom)(lines));
         EXPECT_THAT(creationFailure(), testing::AllOf(HasText(settingsPath()), HasText("not UTF-8 text")));

@@ -51,7 +51,10 @@ QString readTextFile(const QString& path, const QString& what)
     const QString named = QString("The %1 %2").arg(what, excerpt(path));
     if (bytes.contains('\0')) // as in UTF-16, which is valid UTF-8 where it holds only ASCII
         throw Error(named + " is not UTF-8 text.");
-    return fromUtf8(bytes, named);
+    QString text = fromUtf8(bytes, named);
+    if (text.startsWith(QChar::ByteOrderMark)) // which some editors put before UTF-8 too
+        text.remove(0, 1);
+    return text;
 }
 
 } // namespace quenmore
