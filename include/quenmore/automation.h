@@ -1,7 +1,8 @@
 /* Calls by name, for hosts in any language. quenmore.h describes the classes and their members.
  *
- * Texts are UTF-8, Booleans are "True" and "False", and names are matched without regard to case. A function
- * that returns an int returns 0 on success; after a failure quenmore_last_error() describes it.
+ * Texts are UTF-8 (one that is not is refused), Booleans are "True" and "False", and names are matched
+ * without regard to case. A function that returns an int returns 0 on success; after a failure
+ * quenmore_last_error() describes it.
  */
 #pragma once
 
@@ -26,6 +27,8 @@ QUENMORE_EXPORT int quenmore_call(quenmore_object* object, const char* method, i
 /* Of this thread's last call; empty if that succeeded. */
 QUENMORE_EXPORT const char* quenmore_last_error(void);
 
+/* A release from inside one of the object's own calls (a timer's, while a window is open) takes effect when
+ * that call returns, and the call's `result` is then NULL. */
 QUENMORE_EXPORT void quenmore_release(quenmore_object* object);
 
 #ifdef __cplusplus

@@ -1,5 +1,6 @@
-// Laboratory result entry. Texts are UTF-8. A failure is thrown as a std::exception whose what() can be shown
-// to the user. Use everything from one thread: the host's user-interface thread, if it has one.
+// Laboratory result entry. Texts are UTF-8, and one that is not is refused. A failure is thrown as a
+// std::exception whose what() can be shown to the user. Use everything from one thread: the host's
+// user-interface thread, if it has one.
 #pragma once
 
 #include "export.h"

@@ -1,6 +1,7 @@
 #include <quenmore/quenmore.h>
 
 #include "platform/text/error.h"
+#include "platform/text/strings.h"
 #include "shared/settings.h"
 
 namespace quenmore {
@@ -17,7 +18,7 @@ std::string ConnSettings::connStr(regSQLval regType, const std::string& regSQLdb
     case regString:
         return readSettings().catalog.toStdString();
     case regLabDB:
-        return connectionStringFor(QString::fromStdString(regSQLdb)).toStdString();
+        return connectionStringFor(fromUtf8(regSQLdb, "regSQLdb")).toStdString();
     }
     throw Error(QString("%1 is not a value of regSQLval.").arg(int(regType)));
 }

@@ -18,6 +18,10 @@ struct quenmore_object {
 
     std::variant<clsResultEntry, ConnSettings, clsQuery> instance;
     std::string result;
+    /// A window's event loop runs inside a call, so a host's timer can release the object there. It then
+    /// lives on until its calls have returned.
+    int callsUnderWay = 0;
+    bool released = false;
 };
 
 namespace {
@@ -51,7 +55,7 @@ Pointer* required(Pointer* pointer, const char* what)
 bool toBoolean(const QString& name, const QString& text)
 {
     if (!sameName(text, u"True") && !sameName(text, u"False"))
-        throw Error(QString("%1 must be True or False, not \"%2\".").arg(name, text));
+        throw Error(QString("%1 must be True or False, not \"%2\".").arg(name, excerpt(text)));
     return sameName(text, u"True");
 }
 
@@ -59,7 +63,7 @@ double toNumber(const QString& name, const QString& text)
 {
     if (const auto number = parseNumber(text))
         return *number;
-    throw Error(QString("%1 must be a number, not \"%2\".").arg(name, text));
+    throw Error(QString("%1 must be a number, not \"%2\".").arg(name, excerpt(text)));
 }
 
 std::int16_t toInteger(const QString& name, const QString& text)
@@ -67,7 +71,8 @@ std::int16_t toInteger(const QString& name, const QString& text)
     bool fits = false;
     const std::int16_t number = text.toShort(&fits);
     if (!fits)
-        throw Error(QString("%1 must be a whole number from -32768 to 32767, not \"%2\".").arg(name, text));
+        throw Error(
+            QString("%1 must be a whole number from -32768 to 32767, not \"%2\".").arg(name, excerpt(text)));
     return number;
 }
 
@@ -101,28 +106,39 @@ bool setProperty(clsResultEntry& entry, const QString& name, const QString& valu
     return true;
 }
 
-std::string callMethod(quenmore_object& object, const QString& name, const QStringList& arguments)
+/// A text from the host, which stays exactly as it was sent or is refused. NULL is empty.
+QString textOf(const char* bytes, const QString& what)
+{
+    return bytes ? fromUtf8(bytes, what) : QString();
+}
+
+std::string callMethod(quenmore_object& object, const QString& name, int argc, const char* const* argv)
 {
     const auto takeAtMost = [&](int most) {
-        if (arguments.isEmpty() || arguments.size() > most)
-            throw Error(
-                QString("%1 takes 1 to %2 arguments, not %3.").arg(name).arg(most).arg(arguments.size()));
+        if (argc < 1 || argc > most)
+            throw Error(QString("%1 takes 1 to %2 arguments, not %3.").arg(name).arg(most).arg(argc));
     };
-    const auto orZero = [&](int index) { return arguments.value(index).isEmpty() ? "0" : arguments[index]; };
+    const auto argument = [&](int index, const QString& parameter) {
+        return index < argc ? textOf(argv[index], parameter) : QString();
+    };
+    const auto orZero = [&](int index, const QString& parameter) {
+        const QString text = argument(index, parameter);
+        return text.isEmpty() ? "0" : text;
+    };
 
     if (auto* entry = std::get_if<clsResultEntry>(&object.instance);
         entry && sameName(name, u"Show_ResultEntry")) {
         takeAtMost(3);
-        entry->Show_ResultEntry(arguments[0].toStdString(), toInteger("Top", orZero(1)),
-                                toNumber("Left", orZero(2)));
+        entry->Show_ResultEntry(argument(0, "RequestNum").toStdString(), toInteger("Top", orZero(1, "Top")),
+                                toNumber("Left", orZero(2, "Left")));
         return {};
     }
     if (auto* settings = std::get_if<ConnSettings>(&object.instance);
         settings && sameName(name, u"connStr")) {
         takeAtMost(2);
-        return settings->connStr(toRegType(arguments[0]), arguments.value(1).toStdString());
+        return settings->connStr(toRegType(argument(0, "regType")), argument(1, "regSQLdb").toStdString());
     }
-    throw Error(QString("The object has no method \"%1\".").arg(name));
+    throw Error(QString("The object has no method \"%1\".").arg(excerpt(name)));
 }
 
 } // namespace
@@ -131,7 +147,7 @@ quenmore_object* quenmore_create(const char* class_name)
 {
     quenmore_object* object = nullptr;
     status([&] {
-        const QString name = required(class_name, "class name");
+        const QString name = textOf(required(class_name, "class name"), "The class name");
         if (sameName(name, u"Quenmore.clsResultEntry"))
             object = new quenmore_object(std::in_place_type<clsResultEntry>);
         else if (sameName(name, u"Quenmore.ConnSettings"))
@@ -139,7 +155,7 @@ quenmore_object* quenmore_create(const char* class_name)
         else if (sameName(name, u"Quenmore.clsQuery"))
             object = new quenmore_object(std::in_place_type<clsQuery>);
         else
-            throw Error(QString("There is no class \"%1\".").arg(name));
+            throw Error(QString("There is no class \"%1\".").arg(excerpt(name)));
     });
     return object;
 }
@@ -148,9 +164,9 @@ int quenmore_set(quenmore_object* object, const char* property, const char* valu
 {
     return status([&] {
         auto* entry = std::get_if<clsResultEntry>(&required(object, "object")->instance);
-        const QString name = required(property, "property name");
-        if (!entry || !setProperty(*entry, name, required(value, "value")))
-            throw Error(QString("The object has no property \"%1\".").arg(name));
+        const QString name = textOf(required(property, "property name"), "The property name");
+        if (!entry || !setProperty(*entry, name, textOf(required(value, "value"), name)))
+            throw Error(QString("The object has no property \"%1\".").arg(excerpt(name)));
     });
 }
 
@@ -159,15 +175,23 @@ int quenmore_call(quenmore_object* object, const char* method, int argc, const c
 {
     if (result)
         *result = nullptr;
-    return status([&] {
-        QStringList arguments;
-        for (int index = 0; index < argc; ++index)
-            arguments << required(argv, "argument list")[index];
+    if (object)
+        ++object->callsUnderWay;
+    const int outcome = status([&] {
+        if (argc > 0)
+            required(argv, "argument list");
         required(object, "object");
-        object->result = callMethod(*object, required(method, "method name"), arguments);
+        const QString name = textOf(required(method, "method name"), "The method name");
+        object->result = callMethod(*object, name, argc, argv);
         if (result)
             *result = object->result.c_str();
     });
+    if (object && --object->callsUnderWay == 0 && object->released) {
+        if (result)
+            *result = nullptr;
+        delete object;
+    }
+    return outcome;
 }
 
 const char* quenmore_last_error(void)
@@ -177,5 +201,8 @@ const char* quenmore_last_error(void)
 
 void quenmore_release(quenmore_object* object)
 {
-    delete object;
+    if (object && object->callsUnderWay > 0)
+        object->released = true;
+    else
+        delete object;
 }

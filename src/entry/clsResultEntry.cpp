@@ -42,9 +42,15 @@ clsResultEntry::clsResultEntry()
 {
     if (state().connection)
         throw Error("Only one clsResultEntry can exist at a time.");
-    if (isBlank(readSettings().server))
-        throw Error(QString("No database is set: %1 needs a Server under [Connection].").arg(settingsPath()));
-    state().connection = openConnection(connectionStringFor(laboratoryCatalog));
+    // Read once, so that the reports read from the very database that the connection opens.
+    LogOn logOn = readSettings();
+    if (isBlank(logOn.server))
+        throw Error(QString("No database is set: %1 needs a Server under [Connection].")
+                        .arg(excerpt(settingsPath())));
+    logOn.server = absoluteServer(logOn.server);
+    logOn.catalog = laboratoryCatalog;
+    state().connection = openConnection(logOn.toConnectionString());
+    state().reportLogOn = {.server = logOn.server, .user = logOn.user, .password = logOn.password};
 }
 
 clsResultEntry::~clsResultEntry()
@@ -57,11 +63,11 @@ void clsResultEntry::Show_ResultEntry(const std::string& RequestNum, std::int16_
     // A host's timer can fire while a window is open, and would swap the patient under it.
     if (requestIsOpen)
         throw Error("Another request is still open.");
+    const QString requestNum = fromUtf8(RequestNum, "RequestNum");
     const auto atEnd = qScopeGuard(endRequest);
-    beginRequest(QString::fromStdString(RequestNum));
+    beginRequest(requestNum);
 
     loadHospitalHeading();
-    state().reportLogOn = readSettings();
     if (!Get_PatientInformation(requestNumber())) {
         showMessage("Request number not found.", MessageStyle::Exclamation, "Invalid Request");
     } else if (const WindowKind* window = windowFor(request().strFormType, request().strValueType)) {
@@ -90,12 +96,12 @@ void clsResultEntry::EntryMode(std::int16_t value)
 
 void clsResultEntry::EmployeeCode(const std::string& value)
 {
-    state().context.strEmployeeCode = QString::fromStdString(value);
+    state().context.strEmployeeCode = fromUtf8(value, "EmployeeCode");
 }
 
 void clsResultEntry::EmployeeName(const std::string& value)
 {
-    state().context.strEmployeeName = QString::fromStdString(value);
+    state().context.strEmployeeName = fromUtf8(value, "EmployeeName");
 }
 
 void clsResultEntry::Clerk(bool value)
@@ -105,12 +111,12 @@ void clsResultEntry::Clerk(bool value)
 
 void clsResultEntry::Instrument(const std::string& value)
 {
-    state().context.strInstrument = QString::fromStdString(value);
+    state().context.strInstrument = fromUtf8(value, "Instrument");
 }
 
 void clsResultEntry::SampleNum(const std::string& value)
 {
-    state().context.strSampleNum = QString::fromStdString(value);
+    state().context.strSampleNum = fromUtf8(value, "SampleNum");
 }
 
 } // namespace quenmore

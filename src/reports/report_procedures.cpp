@@ -3,6 +3,7 @@
 #include "platform/report/report.h"
 #include "platform/text/error.h"
 #include "reports/frmReportViewer.h"
+#include "shared/settings.h"
 #include "shared/state.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@ Report& currentReport()
 
 Report::Source source(const QString& catalog, const QStringList& parameters)
 {
+    requireSettingsNaming(state().reportLogOn.server);
     LogOn logOn = state().reportLogOn;
     logOn.catalog = catalog;
     return {hospital().strHospitalName, logOn, parameters};

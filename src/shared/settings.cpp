@@ -1,8 +1,11 @@
 #include "shared/settings.h"
 
+#include "platform/db/connection.h"
+#include "platform/text/error.h"
 #include "platform/text/strings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace quenmore {
@@ -30,7 +33,7 @@ QString settingsPath()
 
 LogOn readSettings()
 {
-    if (!QFile::exists(settingsPath()))
+    if (!QFileInfo::exists(settingsPath()))
         return {};
 
     QHash<QString, QString> values;
@@ -45,6 +48,16 @@ LogOn readSettings()
             .catalog = values["database"],
             .user = values["user"],
             .password = values["password"]};
+}
+
+void requireSettingsNaming(const QString& server)
+{
+    const QString named = readSettings().server;
+    if (!sameServer(named, server))
+        throw Error(
+            QString("The report is not printed, because the settings (%1) now name the database \"%2\" "
+                    "and not \"%3\", which this program works on.")
+                .arg(excerpt(settingsPath()), excerpt(named), excerpt(server)));
 }
 
 QString connectionStringFor(const QString& catalog)

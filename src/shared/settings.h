@@ -13,4 +13,8 @@ LogOn readSettings();
 /// The connection string for a catalog on the server that the settings name.
 QString connectionStringFor(const QString& catalog);
 
+/// Refuses to go on once the settings name another database than `server`, the one that this program works
+/// on. A report read from there would show another database's patient beside a result that is not there.
+void requireSettingsNaming(const QString& server);
+
 } // namespace quenmore

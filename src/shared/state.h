@@ -60,7 +60,7 @@ struct ReagentRecord {
 struct SharedState {
     WorkingContext context;
     HospitalHeading hospital;
-    LogOn reportLogOn; ///< without a catalog, which each report names
+    LogOn reportLogOn; ///< the shared connection's, without a catalog, which each report names
     RequestRecord request;
     SavedResultHeader header;
     ReagentRecord reagent;

@@ -1,10 +1,19 @@
 #include "entry/dispatch.h"
+#include "platform/db/embedded.h"
 #include "platform/db/log_on.h"
 #include "shared/settings.h"
 #include "shared/state.h"
 #include "support/lab_fixture.h"
 
 #include <quenmore/automation.h>
+
+#include <QStringEncoder>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace quenmore {
 namespace {
@@ -134,6 +143,162 @@ TEST_F(Entry, CallsByName)
     EXPECT_STREQ(result, "Archive");
     EXPECT_TRUE(fails(quenmore_call(object, "connStr", 1, kinds + 1, &result), "regSQLval"));
     quenmore_release(object);
+}
+
+TEST_F(Entry, AnObjectReleasedDuringItsCallLivesUntilTheCallHasReturned)
+{
+    entry.reset();
+    quenmore_object* object = quenmore_create("Quenmore.clsResultEntry");
+    ASSERT_TRUE(object);
+    whenShown("frmAPTT", [&] {
+        quenmore_release(object); // as a host's timer would, while the window is open
+        fill("rtfComments", "Kept");
+        press("Alt+S");
+    });
+    const char* request[] = {"2001"};
+    const char* result = "";
+    EXPECT_EQ(quenmore_call(object, "Show_ResultEntry", 1, request, &result), 0);
+    EXPECT_EQ(result, nullptr);
+    EXPECT_EQ(sql("SELECT Remarks FROM tbLabResult WHERE RequestNum = '2001'"), QStringList{"Kept"});
+    EXPECT_FALSE(state().connection) << "The release took effect when the call returned.";
+}
+
+TEST_F(Entry, TextThatIsNotUtf8IsRefusedByName)
+{
+    entry.reset();
+    quenmore_object* entryObject = quenmore_create("Quenmore.clsResultEntry");
+    quenmore_object* settings = quenmore_create("Quenmore.ConnSettings");
+    ASSERT_TRUE(entryObject && settings);
+    const auto call = [](quenmore_object* object, const char* method, std::vector<const char*> arguments) {
+        return quenmore_call(object, method, int(arguments.size()), arguments.data(), nullptr);
+    };
+    const std::pair<std::function<int()>, const char*> table[] = {
+        {[&] { return !quenmore_create("Quenmore.clsResult\xc3"); }, "class name"},
+        {[&] {
+             return quenmore_set(entryObject, "EmployeeCode",
+                                 "\xff\xfe"
+                                 "E");
+         },
+         "EmployeeCode"},
+        {[&] { return quenmore_set(entryObject, "EmployeeName", "Abad \xed\xa0\x80"); }, "EmployeeName"},
+        {[&] { return quenmore_set(entryObject, "Instrument", "\xc0\xaf"); }, "Instrument"},
+        {[&] { return quenmore_set(entryObject, "Clerk", "True\x80"); }, "Clerk"},
+        {[&] {
+             return quenmore_set(entryObject,
+                                 "Employee\xff"
+                                 "Code",
+                                 "MT07");
+         },
+         "property name"},
+        {[&] { return call(entryObject, "Show_\xffResultEntry", {"2001"}); }, "method name"},
+        {[&] { return call(entryObject, "Show_ResultEntry", {"2001\xff"}); }, "RequestNum"},
+        {[&] {
+             return call(entryObject, "Show_ResultEntry", {"2001", "1\xff"});
+         },
+         "Top"},
+        {[&] {
+             return call(settings, "connStr", {"regLabDB", "LAB\xe2\x82"});
+         },
+         "regSQLdb"},
+    };
+    for (const auto& [refused, naming] : table) {
+        EXPECT_NE(refused(), 0) << naming;
+        EXPECT_THAT(QString(quenmore_last_error()), testing::AllOf(HasText(naming), HasText("UTF-8")));
+    }
+    EXPECT_EQ(quenmore_set(entryObject, "EmployeeCode", "\xef\xbb\xbfN\xcc\x83"), 0);
+    whenShown("frmAPTT", [&] { press("Alt+S"); });
+    EXPECT_EQ(call(entryObject, "Show_ResultEntry", {"2001"}), 0);
+    EXPECT_EQ(sql("SELECT hex(EmployeeCode) FROM tbLabLogbook WHERE RequestNum = '2001'"),
+              QStringList{"EFBBBF4ECC83"});
+    quenmore_release(entryObject);
+    quenmore_release(settings);
+}
+
+TEST_F(Entry, ASettingsFileThatCannotServeIsNamedWithWhatIsWrong)
+{
+    entry.reset();
+    const auto creationFailure = [] { return failureOf([] { clsResultEntry entry; }); };
+    const auto writeBytes = [](const QByteArray& bytes) {
+        QFile file(settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    const QString lines = "[Connection]\nServer=sqlite:" + databasePath + "\n";
+    writeBytes("\xef\xbb\xbf" + lines.toUtf8());
+    EXPECT_NO_THROW(clsResultEntry());
+    for (const QStringConverter::Encoding encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        writeBytes(QStringEncoder(encoding, QStringEncoder::Flag::WriteBom)(lines));
+        EXPECT_THAT(creationFailure(), testing::AllOf(HasText(settingsPath()), HasText("not UTF-8 text")));
+        writeBytes(QStringEncoder(encoding)(lines));
+        EXPECT_THAT(creationFailure(), testing::AllOf(HasText(settingsPath()), HasText("not UTF-8 text")));
+    }
+
+    for (const QString& server :
+         {"sqlite:" + folder.filePath(QString(5'000'000, 'x')), QString(5'000'000, 'x')}) {
+        writeSettings("Server=" + server);
+        const QString failure = creationFailure();
+        EXPECT_THAT(failure, HasText(QString(40, QChar('x'))));
+        EXPECT_LT(failure.size(), 400) << failure.left(400).toStdString();
+    }
+
+    // A pipe would hold the host until something wrote to it, which this does after a while.
+    QFile::remove(settingsPath());
+    ASSERT_EQ(mkfifo(settingsPath().toUtf8(), 0600), 0);
+    std::atomic<bool> created = false;
+    std::thread writer([&] {
+        for (int attempt = 0; attempt < 100 && !created; ++attempt) {
+            if (const int pipe = ::open(settingsPath().toUtf8(), O_WRONLY | O_NONBLOCK); pipe >= 0) {
+                ::close(pipe);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    EXPECT_THAT(creationFailure(), testing::AllOf(HasText(settingsPath()), HasText("not a regular file")));
+    created = true;
+    writer.join();
+}
+
+TEST_F(Entry, ASaveToAFileMovedOrReplacedFailsAndKeepsTheEntries)
+{
+    const QString path = folder.filePath("shift.db");
+    const QString other = folder.filePath("other.db");
+    const auto removeAll = [&] {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(path + suffix);
+    };
+    const std::pair<const char*, std::function<void()>> table[] = {
+        {"deleted", removeAll},
+        {"renamed over by a copy",
+         [&] { QFile::copy(path, other), std::rename(qPrintable(other), qPrintable(path)); }},
+        {"replaced by another",
+         [&] { createEmbeddedSample(other), std::rename(qPrintable(other), qPrintable(path)); }},
+        {"its write-ahead log deleted", [&] { QFile::remove(path + "-wal"); }},
+    };
+    for (const auto& [change, apply] : table) {
+        entry.reset();
+        removeAll();
+        createEmbeddedSample(path);
+        writeSettings("Server=sqlite:" + path);
+        entry.emplace();
+        open("2001", "frmAPTT", [&] {
+            fill("rtfComments", "Not lost");
+            apply();
+            press("Alt+S");
+            EXPECT_THAT(takeMessages(), testing::ElementsAre(testing::AllOf(HasText("16|Save_Entries"),
+                                                                            HasText(path), HasText("moved"))))
+                << change;
+            EXPECT_TRUE(isOpen()) << change;
+            EXPECT_EQ(textIn("rtfComments"), "Not lost") << change;
+        });
+        if (QFile::exists(path)) {
+            EXPECT_EQ(openEmbedded(path, "LABORATORY")
+                          ->run(query("SELECT * FROM tbLabResult WHERE RequestNum = '2001'"))
+                          .size(),
+                      0)
+                << change;
+        }
+    }
 }
 
 } // namespace

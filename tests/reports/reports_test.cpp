@@ -1,3 +1,4 @@
+#include "platform/db/embedded.h"
 #include "platform/report/report.h"
 #include "reports/report_procedures.h"
 #include "shared/patient_queue.h"
@@ -187,6 +188,45 @@ TEST_F(Reports, QueuePostingsWaitForThePatientsOtherRequests)
         EXPECT_EQ(sql("SELECT Code FROM tbPatientQueue").join(""), each.posted)
             << each.formType << each.otherStatus;
     }
+}
+
+TEST_F(Reports, APageIsReadOnlyFromTheDatabaseThatTheSaveWroteTo)
+{
+    const QString other = folder.filePath("other.db");
+    createEmbeddedSample(other);
+    const QString sameFile = "Server=sqlite:" + folder.path() + "/./lab.db\nUser=someone";
+    struct Case {
+        QString settings;
+        bool beforeTheRequest;
+        bool prints;
+    };
+    const Case table[] = {{"Server=sqlite:" + other, true, false},
+                          {"Server=sqlite:" + other, false, false},
+                          {"Server=db.example.org", false, false},
+                          {sameFile, true, true}};
+    int value = 30;
+    for (const auto& [settings, beforeTheRequest, prints] : table) {
+        const QString typed = QString::number(++value);
+        if (beforeTheRequest)
+            writeSettings(settings);
+        open("2001", "frmAPTT", [&] {
+            fill("txtResult(1)", typed);
+            writeSettings(settings);
+            if (prints)
+                printWhenShown("APTT Result");
+            press("Alt+P");
+        });
+        if (prints) {
+            EXPECT_THAT(printed, testing::AllOf(HasText(typed), HasText("Request 2001")));
+        } else {
+            EXPECT_THAT(takeMessages(),
+                        testing::ElementsAre(testing::AllOf(HasText("48|Quenmore|"), HasText("not printed"))))
+                << settings;
+        }
+        EXPECT_EQ(sql("SELECT PatientValue FROM tbLabResultAPTT"), QStringList{typed});
+        writeSettings("Server=sqlite:" + databasePath);
+    }
+    EXPECT_EQ(openEmbedded(other, "LABORATORY")->run(query("SELECT * FROM tbLabResultAPTT")).size(), 0);
 }
 
 } // namespace

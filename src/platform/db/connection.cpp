@@ -6,6 +6,9 @@
 #include "platform/text/error.h"
 #include "platform/text/strings.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace quenmore {
 
 std::optional<Row> Connection::firstRow(const Statement& statement)
@@ -14,16 +17,36 @@ std::optional<Row> Connection::firstRow(const Statement& statement)
     return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
 }
 
+namespace {
+
+const QString embedded = QStringLiteral("sqlite:");
+
+} // namespace
+
 std::unique_ptr<Connection> openConnection(const QString& connectionString)
 {
     const LogOn logOn = LogOn::fromConnectionString(connectionString);
     if (isBlank(logOn.server))
         throw Error("The connection settings name no database server.");
 
-    const QString embedded = "sqlite:";
     if (logOn.server.startsWith(embedded))
         return openEmbedded(logOn.server.mid(embedded.size()), logOn.catalog);
     return openSqlServer(logOn);
+}
+
+QString absoluteServer(const QString& server)
+{
+    if (!server.startsWith(embedded))
+        return server;
+    return embedded + QDir::cleanPath(QFileInfo(server.mid(embedded.size())).absoluteFilePath());
+}
+
+bool sameServer(const QString& one, const QString& other)
+{
+    // Host names are told apart without regard to case; file names are not.
+    const QString first = absoluteServer(one.trimmed());
+    const QString second = absoluteServer(other.trimmed());
+    return first.startsWith(embedded) ? first == second : sameName(first, second);
 }
 
 Transaction::Transaction(Connection& connection) : connection_(connection)

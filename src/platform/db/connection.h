@@ -27,6 +27,13 @@ public:
 /// Server.
 std::unique_ptr<Connection> openConnection(const QString& connectionString);
 
+/// The server as it names its database now, so that a later change of the working directory cannot point it
+/// elsewhere: an embedded file's path is made absolute.
+QString absoluteServer(const QString& server);
+
+/// Whether two servers name the same database: the same file, or the same server by the same name.
+bool sameServer(const QString& one, const QString& other);
+
 /// All or nothing: whatever ran since construction is rolled back unless `commit` succeeds. Never nested.
 class Transaction {
 public:

@@ -4,6 +4,8 @@
 // - Whatever writes takes the write lock as it begins, so that two workstations queue and neither fails
 // halfway.
 // - A procedure call is atomic, inside a transaction or outside one.
+// - Nothing is written once the path names another file than the one opened, or another write-ahead log: a
+//   deleted file would take the write with it, and a replaced one would leave it where nobody looks.
 
 #include "platform/db/embedded.h"
 
@@ -18,6 +20,8 @@
 #include <sqlite3.h>
 
 #include <map>
+
+#include <sys/stat.h>
 
 namespace quenmore {
 namespace {
@@ -62,18 +66,96 @@ Values valuesOf(const Row& row)
     return values;
 }
 
+/// Which file a path names now, if any.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    static std::optional<FileIdentity> of(const QString& path)
+    {
+        struct stat status {};
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            return std::nullopt;
+        return FileIdentity{status.st_dev, status.st_ino};
+    }
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+/// Whether an engine error is one of the file rather than of a statement.
+bool isFileFault(int code)
+{
+    constexpr int fileFaults[] = {SQLITE_PERM, SQLITE_BUSY,     SQLITE_READONLY, SQLITE_IOERR, SQLITE_CORRUPT,
+                                  SQLITE_FULL, SQLITE_CANTOPEN, SQLITE_PROTOCOL, SQLITE_NOLFS, SQLITE_NOTADB};
+    return std::ranges::find(fileFaults, code & 0xff) != std::end(fileFaults);
+}
+
 class EmbeddedConnection final : public Connection {
 public:
     explicit EmbeddedConnection(const QString& path)
-        : database_(path.toStdString(), SQLite::OPEN_READWRITE, busyTimeoutMs)
+        : path_(path), database_(path.toStdString(), SQLite::OPEN_READWRITE, busyTimeoutMs)
     {
         if (database_.execAndGet("PRAGMA application_id").getInt() != applicationId)
             throw Error("it is not a Quenmore database");
         database_.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
         addServerFunctions(database_);
+        // The first read has opened the write-ahead log, which stays while any connection is open.
+        file_ = FileIdentity::of(path_);
+        if (!file_)
+            throw Error("it was removed as it was opened");
+        if (database_.execAndGet("PRAGMA journal_mode").getString() == "wal")
+            writeAheadLog_ = FileIdentity::of(walPath());
     }
 
     Rows run(const Statement& statement) override
+    {
+        return namingTheFile([&] { return runStatement(statement); });
+    }
+
+    void begin() override
+    {
+        requireOpenedFiles();
+        namingTheFile([&] { execute("BEGIN IMMEDIATE"); });
+    }
+    void commit() override
+    {
+        requireOpenedFiles();
+        namingTheFile([&] { execute("COMMIT"); });
+    }
+    void rollback() override
+    {
+        namingTheFile([&] { execute("ROLLBACK"); });
+    }
+
+private:
+    QString walPath() const { return path_ + "-wal"; }
+
+    /// Two calls of stat, which a save can well afford.
+    void requireOpenedFiles() const
+    {
+        const auto moved = [](const QString& what) {
+            return Error(what + " was moved, deleted or replaced after it was opened, so nothing was saved.");
+        };
+        if (FileIdentity::of(path_) != file_)
+            throw moved("The database file " + excerpt(path_));
+        if (writeAheadLog_ && FileIdentity::of(walPath()) != writeAheadLog_)
+            throw moved("The write-ahead log of the database file " + excerpt(path_));
+    }
+
+    /// "disk I/O error" alone would leave the reader to guess which file.
+    template <typename Action>
+    auto namingTheFile(Action&& action) -> decltype(action())
+    {
+        try {
+            return action();
+        } catch (const SQLite::Exception& error) {
+            if (!isFileFault(error.getErrorCode()))
+                throw;
+            throw Error(QString("The database file %1: %2.").arg(excerpt(path_), error.what()));
+        }
+    }
+
+    Rows runStatement(const Statement& statement)
     {
         const QString text = withoutCatalogs(statement.text);
         if (statement.kind == Statement::Kind::Query)
@@ -84,11 +166,6 @@ public:
                                 : call(procedure, statement.values);
     }
 
-    void begin() override { execute("BEGIN IMMEDIATE"); }
-    void commit() override { execute("COMMIT"); }
-    void rollback() override { execute("ROLLBACK"); }
-
-private:
     SQLite::Statement& prepared(const std::string& sql)
     {
         return statements_.try_emplace(sql, database_, sql).first->second;
@@ -144,7 +221,10 @@ private:
         return result;
     }
 
+    const QString path_;
     SQLite::Database database_;
+    std::optional<FileIdentity> file_;                    // never empty once constructed
+    std::optional<FileIdentity> writeAheadLog_;           // unknown where the database keeps none
     std::map<std::string, SQLite::Statement> statements_; // few, because no value is ever part of a text
 };
 
@@ -159,13 +239,12 @@ void runScripts(SQLite::Database& database, const QString& folder)
 std::unique_ptr<Connection> openEmbedded(const QString& path, const QString& catalog)
 {
     requireCatalog(catalog);
-    const QFileInfo file(path);
-    if (!file.isFile())
-        throw Error(QString("The database file %1 does not exist.").arg(path));
+    if (const QString fault = whyNotAFile(path); !fault.isEmpty())
+        throw Error(QString("The database file %1 %2.").arg(excerpt(path), fault));
     try {
-        return std::make_unique<EmbeddedConnection>(file.absoluteFilePath());
+        return std::make_unique<EmbeddedConnection>(QFileInfo(path).absoluteFilePath());
     } catch (const std::exception& error) {
-        throw Error(QString("Cannot open the database file %1: %2.").arg(path, error.what()));
+        throw Error(QString("Cannot open the database file %1: %2.").arg(excerpt(path), error.what()));
     }
 }
 
@@ -173,7 +252,7 @@ void createEmbeddedSample(const QString& path)
 {
     QFile file(QFileInfo(path).absoluteFilePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw Error(QString("Cannot create %1: %2.").arg(path, file.errorString()));
+        throw Error(QString("Cannot create %1: %2.").arg(excerpt(path), file.errorString()));
     file.close();
     auto removeUnfinished = qScopeGuard([&] { file.remove(); });
 

@@ -2,6 +2,7 @@
 
 #include "platform/text/dates.h"
 #include "platform/text/error.h"
+#include "platform/text/strings.h"
 
 #include <QRegularExpression>
 #include <SQLiteCpp/Database.h>
@@ -48,7 +49,7 @@ void requireCatalog(const QString& catalog)
 {
     static const QStringList catalogs{"LABORATORY", "Build_file", "Patient_Data", "Inventory", "STATION"};
     if (!catalogs.contains(catalog, Qt::CaseInsensitive))
-        throw Error(QString("The database has no catalog \"%1\".").arg(catalog));
+        throw Error(QString("The database has no catalog \"%1\".").arg(excerpt(catalog)));
 }
 
 QString withoutCatalogs(const QString& text)

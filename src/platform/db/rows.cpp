@@ -12,7 +12,7 @@ double Field::number() const
         return 0;
     if (const auto value = parseNumber(text()))
         return *value;
-    throw Error(QString("The database returned \"%1\" where a number was expected.").arg(text()));
+    throw Error(QString("The database returned \"%1\" where a number was expected.").arg(excerpt(text())));
 }
 
 bool Field::boolean() const
@@ -28,7 +28,7 @@ std::optional<DateTime> Field::dateTime() const
         return std::nullopt;
     const auto value = parseDateTime(text());
     if (!value)
-        throw Error(QString("The database returned \"%1\" where a date was expected.").arg(text()));
+        throw Error(QString("The database returned \"%1\" where a date was expected.").arg(excerpt(text())));
     return value->date > QDate(1900, 1, 1) ? value : std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/db/odbc.h"
 #include "platform/text/error.h"
+#include "platform/text/strings.h"
 
 namespace quenmore {
 namespace {
@@ -89,7 +90,8 @@ private:
                 reason.replace(logOn_.password, "***");
             if (logOn_.user.isEmpty()) // the driver says nothing of a missing ticket
                 reason += " (No User is set, so the log-on needs a Kerberos ticket.)";
-            throw Error(QString("Cannot connect to the database server %1: %2").arg(logOn_.server, reason));
+            throw Error(
+                QString("Cannot connect to the database server %1: %2").arg(excerpt(logOn_.server), reason));
         }
     }
 

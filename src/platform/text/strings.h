@@ -23,7 +23,16 @@ inline bool isOneOf(const QString& code, std::initializer_list<const char*> code
     return std::ranges::any_of(codes, [&](const char* each) { return code == QLatin1String(each); });
 }
 
-/// The whole of a UTF-8 file or resource. `what` names the file in the error.
+/// A value as an error may quote it: its first line, cut short if long.
+QString excerpt(QStringView text);
+
+/// What keeps a path from naming a regular file ("does not exist", "is a folder"); empty if nothing does.
+QString whyNotAFile(const QString& path);
+
+/// Bytes that must be UTF-8 text, taken exactly as they are. `what` names them in the error.
+QString fromUtf8(QByteArrayView bytes, const QString& what);
+
+/// The whole of a UTF-8 text file or resource. `what` names the kind of file in the error.
 QString readTextFile(const QString& path, const QString& what);
 
 } // namespace quenmore

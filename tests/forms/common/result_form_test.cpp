@@ -77,9 +77,9 @@ TEST_F(ResultFormTest, AReportThatFailsToOpenLeavesTheResultSaved)
 {
     open("2001", "frmAPTT", [&] {
         fill("txtResult(1)", "35");
-        QFile::rename(databasePath, databasePath + ".away"); // the report logs on by itself
+        sql("ALTER TABLE tbPatient RENAME TO tbPatientAway"); // which only the report reads from here on
         press("Alt+P");
-        QFile::rename(databasePath + ".away", databasePath);
+        sql("ALTER TABLE tbPatientAway RENAME TO tbPatient");
         EXPECT_FALSE(isOpen());
     });
     EXPECT_THAT(takeMessages(),

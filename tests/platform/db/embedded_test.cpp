@@ -2,6 +2,8 @@
 #include "platform/db/embedded_procedure.h"
 #include "support/sample_database.h"
 
+#include <sys/stat.h>
+
 namespace quenmore {
 namespace {
 
@@ -55,6 +57,21 @@ TEST_F(Embedded, OpensOnlyItsOwnFilesAndWritesToNoOther)
         EXPECT_THAT(failureOf([&] { createEmbeddedSample(path); }), HasText(path));
         EXPECT_EQ(file.size(), content.size());
     }
+}
+
+TEST_F(Embedded, AFileThatCannotServeIsNamedWithWhatIsWrong)
+{
+    const QString pipe = folder.filePath("pipe.db");
+    ASSERT_EQ(mkfifo(pipe.toUtf8(), 0600), 0);
+    const std::pair<QString, QString> table[] = {
+        {folder.path(), "is a folder"}, {pipe, "is not a regular file"}, {pipe + ".none", "does not exist"}};
+    for (const auto& [path, fault] : table)
+        EXPECT_THAT(failureOf([&] { openEmbedded(path, "LABORATORY"); }),
+                    testing::AllOf(HasText(path), HasText(fault)));
+
+    QFile::resize(databasePath, 4096);
+    EXPECT_THAT(failure(query("SELECT count(*) FROM tbLabMaster")),
+                testing::AllOf(HasText(databasePath), HasText("malformed")));
 }
 
 TEST(EmbeddedProcedures, EachFileDeclaresTheProcedureOfItsName)
