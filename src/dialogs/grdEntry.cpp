@@ -129,8 +129,10 @@ bool grdEntry::navigate(QKeyEvent& key)
             moveOnWithEnter();
         return true;
     }
-    if (code == Qt::Key_Left && currentColumn() <= fixedCols_)
-        return false;
+    // The arrows leave the cell whatever the editor holds, and a technologist corrects with Backspace. Only
+    // at either end of the row does the text cursor move.
+    if (code == Qt::Key_Left || code == Qt::Key_Right)
+        return moveSideways(code == Qt::Key_Left ? -1 : 1, fixedCols_);
     QKeyEvent meant(QEvent::KeyPress, code, key.modifiers());
     const bool isCommand = (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
     return Grid::navigate(meant) || (!isCommand && filterTyping(key.text()));

@@ -48,5 +48,31 @@ TEST_F(GridEntry, EachColumnHasItsEditorAndFilter)
     EXPECT_TRUE(copy.WriteProperties() == grid->WriteProperties());
 }
 
+TEST_F(GridEntry, LeftAndRightLeaveTheCellWhateverTheEditorHolds)
+{
+    Window host("host");
+    auto* grid = host.make<grdEntry>("grid");
+    grid->ReadProperties({{"Rows", 2}, {"Cols", 4}});
+    for (const int column : {1, 2, 3}) {
+        grid->EnableColumn(column, true);
+        grid->columnControl(column, grdEntry::TextOnly);
+    }
+    grid->on.Change = [&] { grid->storeText(); };
+    host.setLayout(column(grid));
+    host.setFocusOrder(grid);
+    host.resize(500, 200);
+
+    whenShown("host", [&] {
+        press("Right");
+        type("12");
+        EXPECT_EQ(walk("Left", 2).join(' '), "grid[1,2] grid[1,1] grid[1,1]");
+        type("3");
+        press("Home");
+        EXPECT_EQ(walk("Right", 3).join(' '), "grid[1,1] grid[1,2] grid[1,3] grid[1,3]");
+        EXPECT_EQ(textIn("grid[1,1]") + textIn("grid[1,2]"), "312");
+    });
+    host.showCentred();
+}
+
 } // namespace
 } // namespace quenmore

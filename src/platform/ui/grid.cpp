@@ -213,12 +213,15 @@ void Grid::moveTo(int row, int column)
     openEditor();
 }
 
-void Grid::moveSideways(int step)
+bool Grid::moveSideways(int step, int first)
 {
-    for (int column = currentColumn() + step; column >= 0 && column < columnCount(); column += step) {
-        if (!isColumnHidden(column))
-            return moveTo(currentRow(), column);
+    for (int column = currentColumn() + step; column >= first && column < columnCount(); column += step) {
+        if (!isColumnHidden(column)) {
+            moveTo(currentRow(), column);
+            return true;
+        }
     }
+    return false;
 }
 
 void Grid::moveToNextEditable()
