@@ -80,6 +80,22 @@ TEST_F(Culture, KeysLeadThroughThePagesAndTheGrid)
     EXPECT_EQ(sql("SELECT FinalResult FROM tbLabResultCS"), QStringList{"N"});
 }
 
+TEST_F(Culture, OnlyLeavingTheResultsPageTakesTheGridBackToItsFirstRow)
+{
+    open("4001", "frmCS", [&] {
+        const QScrollBar& scrollBar = *control<Grid>("grdTable").verticalScrollBar();
+        press("Alt+L");
+        click("grdTable[19,5]");
+        const int scrolled = scrollBar.value();
+        press("Alt+N Alt+L");
+        EXPECT_EQ(scrollBar.value(), scrolled);
+        EXPECT_EQ(walk("Tab", 1).last(), "grdTable[19,5]");
+        press("Alt+R Alt+L");
+        EXPECT_EQ(walk("Tab", 1).last(), "grdTable[1,5]");
+        EXPECT_EQ(scrollBar.value(), 0);
+    });
+}
+
 TEST_F(Culture, RefusedCodeIsNeitherLeftNorSaved)
 {
     open("4001", "frmCS", [&] {
