@@ -152,9 +152,10 @@ TEST_F(Culture, WhatWasLoadedGoesBackAsItCameAndWithheldResultsAreNotPrinted)
                      "'03/10/2026', '', 'Phoned', 'More', 'M-77', '3/10/2026 8:00:00 AM', "
                      "'3/10/2026 9:00:00 AM', 'Cocci', 'A', 'B', 'C', 'D', 'Disk', '03/12/2026 03:00 PM'",
                      "laboratory..LAB_Save_VerifyResults '4001', 'MT07'"}));
-    for (const char* shown : {"Amikacin SDD", "Microscopy Cocci", "Phoned"})
+    for (const char* shown : {"organism 1 (A)", "Amikacin SDD", "Microscopy Cocci", "Phoned"})
         EXPECT_THAT(printed, HasText(shown));
-    for (const char* withheld : {"*", "Cephalothin", "Meropenem", "61", "62", "63", "64"})
+    for (const char* withheld :
+         {"*", "Cephalothin", "Meropenem", "61", "62", "63", "64", "organism 2", "organism 3", "organism 4"})
         EXPECT_THAT(printed, Not(HasText(withheld)));
 }
 
