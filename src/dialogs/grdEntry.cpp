@@ -154,11 +154,9 @@ void grdEntry::moveOnWithEnter()
         enterCell(std::min(currentRow() + 1, lastRow), editableFrom(0).value_or(0));
 }
 
-/// False if the editor can have the key as it is.
-bool grdEntry::filterTyping(const QString& typed)
+/// What the current column takes of a typed or pasted text, once the host has seen each character.
+QString grdEntry::admitted(const QString& typed)
 {
-    if (!isEditable(currentRow(), currentColumn()))
-        return false;
     QString wanted;
     for (const QChar character : typed) {
         int code = character.unicode();
@@ -168,6 +166,15 @@ bool grdEntry::filterTyping(const QString& typed)
             !kept.isNull())
             wanted += kept;
     }
+    return wanted;
+}
+
+/// False if the editor can have the key as it is.
+bool grdEntry::filterTyping(const QString& typed)
+{
+    if (!isEditable(currentRow(), currentColumn()))
+        return false;
+    const QString wanted = admitted(typed);
     if (wanted == typed)
         return false;
     if (!wanted.isEmpty()) {
@@ -199,6 +206,12 @@ bool grdEntry::eventFilter(QObject* watched, QEvent* event)
     if (watched == editor() && event->type() == QEvent::HideToParent) {
         for (QToolButton* button : {cmdEntry, cmdUp, cmdDown})
             button->hide();
+    }
+    if (watched == editor() && event->type() == QEvent::InputMethod) { // a paste, or an input method
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        QString wanted; // nothing, if the host fails
+        guarded([&] { wanted = admitted(input->commitString()); });
+        input->setCommitString(wanted, input->replacementStart(), input->replacementLength());
     }
     return Grid::eventFilter(watched, event);
 }

@@ -105,6 +105,7 @@ private:
     QToolButton* editorButton(const QString& name, Qt::ArrowType arrow, std::function<void()> onClick);
     void enterCell(int row, int column);
     void moveOnWithEnter();
+    QString admitted(const QString& typed);
     bool filterTyping(const QString& typed);
     void stepValue(int direction);
     void paintEditor();

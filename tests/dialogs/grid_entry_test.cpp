@@ -34,6 +34,8 @@ TEST_F(GridEntry, EachColumnHasItsEditorAndFilter)
         type("\n1.2x.3\nab#c\n");
         EXPECT_EQ(textIn("grid[1,1]") + textIn("grid[1,2]") + textIn("grid[1,4]"), "21.2.3ABC");
         EXPECT_EQ(walk("Return", 3).join(' '), "grid[2,1] grid[2,2] grid[2,4] grid[2,4]");
+        paste(u"a#\u202Eb"_qs);
+        EXPECT_EQ(textIn("grid[2,4]"), "AB");
         press("Up");
         click("cmdEntry");
         EXPECT_EQ(buttonClicks, 1);

@@ -4,6 +4,7 @@
 #include "platform/ui/focus_order.h"
 #include "platform/ui/grid_cells.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/text_entry.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -298,7 +299,11 @@ void Grid::keyPressEvent(QKeyEvent* event)
             scrollTo(currentIndex());
             openEditor();
         }
-        if (editor_->isVisible())
+        if (!editor_->isVisible())
+            return;
+        if (const auto clipboard = pasteMode(*event))
+            typeIn(editor_, QApplication::clipboard()->text(*clipboard)); // the way that filters see
+        else
             editor_->event(event);
     });
     event->accept();

@@ -71,12 +71,15 @@ TEST_F(Culture, KeysLeadThroughThePagesAndTheGrid)
         control<Grid>("grdTable").verticalScrollBar()->triggerAction(QScrollBar::SliderToMaximum);
         EXPECT_FALSE(control("txtInput").isVisible());
         type("r");
+        click("grdTable[2,3]");
+        press("Esc"); // the editor closes, and opens again with a paste
+        paste("s");
         press("Alt+N");
         EXPECT_EQ(focus(), "rtfAdditional");
         press("Alt+S");
     });
     EXPECT_EQ(sql("SELECT Code, Result, Zone FROM tbLabResultCSCodes"),
-              (QStringList{"AMK|R|", "CAZ|S*|12 MM"}));
+              (QStringList{"AMC|S|", "AMK|R|", "CAZ|S*|12 MM"}));
     EXPECT_EQ(sql("SELECT FinalResult FROM tbLabResultCS"), QStringList{"N"});
 }
 
