@@ -18,6 +18,7 @@ public:
     enum Control { WithButton = 0, WithArrows = 1, TextOnly = 2 };
 
     /// A handler cancels a key or a character by setting it to 0. Keys and buttons have Qt's codes.
+    /// `KeyPress` sees each character that is typed or pasted.
     struct Events {
         std::function<void(int& KeyAscii)> KeyPress;
         std::function<void()> ButtonClick, Click;

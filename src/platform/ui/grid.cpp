@@ -302,7 +302,7 @@ void Grid::keyPressEvent(QKeyEvent* event)
         if (!editor_->isVisible())
             return;
         if (const auto clipboard = pasteMode(*event))
-            typeIn(editor_, QApplication::clipboard()->text(*clipboard)); // the way that filters see
+            typeIn(editor_, QApplication::clipboard()->text(*clipboard)); // through the window's filters
         else
             editor_->event(event);
     });
