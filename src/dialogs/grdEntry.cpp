@@ -129,8 +129,10 @@ bool grdEntry::navigate(QKeyEvent& key)
             moveOnWithEnter();
         return true;
     }
-    if (code == Qt::Key_Left && currentColumn() <= fixedCols_)
-        return false;
+    // The arrows leave the cell whatever the editor holds, and a technologist corrects with Backspace. Only
+    // at either end of the row does the text cursor move.
+    if (code == Qt::Key_Left || code == Qt::Key_Right)
+        return moveSideways(code == Qt::Key_Left ? -1 : 1, fixedCols_);
     QKeyEvent meant(QEvent::KeyPress, code, key.modifiers());
     const bool isCommand = (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
     return Grid::navigate(meant) || (!isCommand && filterTyping(key.text()));
@@ -152,11 +154,9 @@ void grdEntry::moveOnWithEnter()
         enterCell(std::min(currentRow() + 1, lastRow), editableFrom(0).value_or(0));
 }
 
-/// False if the editor can have the key as it is.
-bool grdEntry::filterTyping(const QString& typed)
+/// What the current column takes of a typed or pasted text, once the host has seen each character.
+QString grdEntry::admitted(const QString& typed)
 {
-    if (!isEditable(currentRow(), currentColumn()))
-        return false;
     QString wanted;
     for (const QChar character : typed) {
         int code = character.unicode();
@@ -166,6 +166,15 @@ bool grdEntry::filterTyping(const QString& typed)
             !kept.isNull())
             wanted += kept;
     }
+    return wanted;
+}
+
+/// False if the editor can have the key as it is.
+bool grdEntry::filterTyping(const QString& typed)
+{
+    if (!isEditable(currentRow(), currentColumn()))
+        return false;
+    const QString wanted = admitted(typed);
     if (wanted == typed)
         return false;
     if (!wanted.isEmpty()) {
@@ -197,6 +206,12 @@ bool grdEntry::eventFilter(QObject* watched, QEvent* event)
     if (watched == editor() && event->type() == QEvent::HideToParent) {
         for (QToolButton* button : {cmdEntry, cmdUp, cmdDown})
             button->hide();
+    }
+    if (watched == editor() && event->type() == QEvent::InputMethod) { // a paste, or an input method
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        QString wanted; // nothing, if the host fails
+        guarded([&] { wanted = admitted(input->commitString()); });
+        input->setCommitString(wanted, input->replacementStart(), input->replacementLength());
     }
     return Grid::eventFilter(watched, event);
 }

@@ -18,6 +18,7 @@ public:
     enum Control { WithButton = 0, WithArrows = 1, TextOnly = 2 };
 
     /// A handler cancels a key or a character by setting it to 0. Keys and buttons have Qt's codes.
+    /// `KeyPress` sees each character that is typed or pasted.
     struct Events {
         std::function<void(int& KeyAscii)> KeyPress;
         std::function<void()> ButtonClick, Click;
@@ -105,6 +106,7 @@ private:
     QToolButton* editorButton(const QString& name, Qt::ArrowType arrow, std::function<void()> onClick);
     void enterCell(int row, int column);
     void moveOnWithEnter();
+    QString admitted(const QString& typed);
     bool filterTyping(const QString& typed);
     void stepValue(int direction);
     void paintEditor();

@@ -34,6 +34,8 @@ TEST_F(GridEntry, EachColumnHasItsEditorAndFilter)
         type("\n1.2x.3\nab#c\n");
         EXPECT_EQ(textIn("grid[1,1]") + textIn("grid[1,2]") + textIn("grid[1,4]"), "21.2.3ABC");
         EXPECT_EQ(walk("Return", 3).join(' '), "grid[2,1] grid[2,2] grid[2,4] grid[2,4]");
+        paste(u"a#\u202Eb"_qs);
+        EXPECT_EQ(textIn("grid[2,4]"), "AB");
         press("Up");
         click("cmdEntry");
         EXPECT_EQ(buttonClicks, 1);
@@ -46,6 +48,32 @@ TEST_F(GridEntry, EachColumnHasItsEditorAndFilter)
     grdEntry copy;
     copy.ReadProperties(grid->WriteProperties());
     EXPECT_TRUE(copy.WriteProperties() == grid->WriteProperties());
+}
+
+TEST_F(GridEntry, LeftAndRightLeaveTheCellWhateverTheEditorHolds)
+{
+    Window host("host");
+    auto* grid = host.make<grdEntry>("grid");
+    grid->ReadProperties({{"Rows", 2}, {"Cols", 4}});
+    for (const int column : {1, 2, 3}) {
+        grid->EnableColumn(column, true);
+        grid->columnControl(column, grdEntry::TextOnly);
+    }
+    grid->on.Change = [&] { grid->storeText(); };
+    host.setLayout(column(grid));
+    host.setFocusOrder(grid);
+    host.resize(500, 200);
+
+    whenShown("host", [&] {
+        press("Right");
+        type("12");
+        EXPECT_EQ(walk("Left", 2).join(' '), "grid[1,2] grid[1,1] grid[1,1]");
+        type("3");
+        press("Home");
+        EXPECT_EQ(walk("Right", 3).join(' '), "grid[1,1] grid[1,2] grid[1,3] grid[1,3]");
+        EXPECT_EQ(textIn("grid[1,1]") + textIn("grid[1,2]"), "312");
+    });
+    host.showCentred();
 }
 
 } // namespace

@@ -50,9 +50,10 @@ TEST_F(Reports, FieldsComeFromParametersTablesAndSubreports)
     EXPECT_EQ(textOf(report(fields, {"1"})), "TITLE 1/ no C");
     EXPECT_EQ(textOf(report(fields, {"1", "2", "3"})), "TITLE 3/1");
     EXPECT_EQ(textOf(report(fields, {"1", "2", "3", "4"})), "TITLE 1/2 no C");
-    EXPECT_EQ(textOf(report("parameters L\n---\n{{#L[1]=1}}yes{{/L[1]=1}} {{L[2..]}} {{#L~*}}star{{/L~*}}",
+    EXPECT_EQ(textOf(report("parameters L\n---\n{{#L[1]=1}}yes{{/L[1]=1}} {{L[2..]}} {{#L~*}}star{{/L~*}}"
+                            "{{#L!~*}} plain{{/L!~*}}",
                             {"0|1|a|b"})),
-              "yes a|b");
+              "yes a|b plain");
 
     Report withSubreport = report("---\n({{{subreport Staff}}})\n=== subreport Staff\nparameters Status\n"
                                   "table staff = Elsewhere.dbo.Quenmore_SearchDoctors('', Status)\n"

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTimeEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -195,15 +196,21 @@ void ScreenScript::type(const QString& text)
     }
 }
 
-void ScreenScript::click(const QString& name)
+void ScreenScript::paste(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    press("Ctrl+V");
+}
+
+void ScreenScript::click(const QString& name, Qt::MouseButton button)
 {
     keyboardTarget();
     QWidget* widget = &find(name);
     if (!widget->isVisible())
         throw Error(name + " is not shown.");
-    const auto* button = qobject_cast<QAbstractButton*>(widget);
+    const auto* checkable = qobject_cast<QAbstractButton*>(widget);
     QPoint point =
-        button && button->isCheckable() ? QPoint(8, widget->height() / 2) : widget->rect().center();
+        checkable && checkable->isCheckable() ? QPoint(8, widget->height() / 2) : widget->rect().center();
     if (isCell(name)) {
         auto& grid = control<Grid>(name);
         const QModelIndex cell = grid.model()->index(CellName(name).row - 1, CellName(name).column);
@@ -211,8 +218,9 @@ void ScreenScript::click(const QString& name)
         widget = grid.viewport();
         point = grid.visualRect(cell).center();
     }
-    QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, widget->mapTo(&window(), point));
-    waitUntilActive(window());
+    QTest::mouseClick(window().windowHandle(), button, {}, widget->mapTo(&window(), point));
+    if (!QApplication::activePopupWidget())
+        waitUntilActive(window());
 }
 
 void ScreenScript::fill(const QString& name, const QString& text)

@@ -45,7 +45,9 @@ public:
     void press(const QString& keys);
     /// Types into whatever has the focus. A line break is Enter.
     void type(const QString& text);
-    void click(const QString& name);
+    /// Pastes into whatever has the focus, with Ctrl+V.
+    void paste(const QString& text);
+    void click(const QString& name, Qt::MouseButton button = Qt::LeftButton);
     /// Puts the focus on a control, past any check, and makes it show what `textIn` would return.
     void fill(const QString& name, const QString& text);
 

@@ -93,14 +93,18 @@ QLayout* frmCS::antibioticsPage()
             column(stretch, cmdToRemarks)));
 }
 
+/// The grid starts again at its first row only when it is reached from the results: coming back from the
+/// remarks, it is where it was left.
 void frmCS::pageTurned(int page)
 {
     QWidget* const firstFields[] = {rtfSpecimen, txtAntibiotic, rtfAdditional};
     firstFields[page]->setFocus();
     txtAntibiotic->selectAll();
     grdTable->closeEditor();
-    grdTable->setCurrentCell(1, SensitivityGrid::firstResultColumn);
-    grdTable->scrollToTop();
+    if (std::exchange(pageShown_, page) == 0) {
+        grdTable->setCurrentCell(1, std::max(grdTable->currentColumn(), SensitivityGrid::firstResultColumn));
+        grdTable->scrollToTop();
+    }
 }
 
 void frmCS::Fill_Results()

@@ -36,6 +36,7 @@ private:
         button("cmdNext(1)", "&Next", [this] { sstbCS->setCurrentIndex(1); });
     QPushButton* const cmdToRemarks = button("cmdNext(0)", "&Next", [this] { sstbCS->setCurrentIndex(2); });
     QTabWidget* sstbCS;
+    int pageShown_ = 0;
 
     // Loaded, but never shown.
     QPlainTextEdit* const rtfMicroscopy = multiLineBox("rtfMicroscopy", "&Microscopy");

@@ -3,22 +3,8 @@
 #include "forms/pathology/papsmear_lists.h"
 #include "platform/ui/focus_order.h"
 
-#include <QValidator>
-
 namespace quenmore {
 namespace {
-
-/// The lists have no escape for their separator, and one inside a text would shift every later finding.
-class SlashForSeparator : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& text, int&) const override
-    {
-        text.replace('|', '/');
-        return Acceptable;
-    }
-};
 
 bool isTicked(const QWidget* box)
 {
@@ -46,10 +32,10 @@ frmPapsmear::frmPapsmear()
                              growing(frame({}, "GLANDULAR CELL ABNORMALITIES", atTop(glandular)))),
                 .fields = findings});
 
-    const auto* slashForSeparator = new SlashForSeparator(this);
+    // The lists have no escape for their separator, and one inside a text would shift every later finding.
     for (QWidget* control : findings + vaginal.controls()) {
-        if (auto* text = qobject_cast<QLineEdit*>(control))
-            text->setValidator(slashForSeparator);
+        if (qobject_cast<QLineEdit*>(control))
+            filterTyping(control, [](QString typed) { return typed.replace('|', '/'); });
     }
     followAdequacy();
 }

@@ -31,17 +31,18 @@ const Field* fieldOf(const Row& row, const QString& column)
     return isPosition ? &row[position] : row.find(column);
 }
 
-/// The first value of a column that is not blank.
-QString anyValue(const Rows& rows, const QString& column)
+/// The values of a column that are not blank, row by row.
+QStringList filledValues(const Rows& rows, const QString& column)
 {
+    QStringList values;
     for (const Row& row : rows) {
         const Field* field = fieldOf(row, column);
         if (!field)
             throw Error(QString("there is no column %1.").arg(column));
         if (!isBlank(field->text()))
-            return field->text();
+            values << field->text();
     }
-    return {};
+    return values;
 }
 
 /// Answers Mustache's look-ups straight from the rows, so that names match in any case and an empty text
@@ -62,7 +63,7 @@ public:
     {
         static const QRegularExpression syntax(
             R"(^(?<name>[\w.]+)(?:\[(?<element>\d+)(?<rest>\.\.)?\])?(?::(?<format>date|datetime))?)"
-            R"((?:(?<test>[=~])(?<operand>.*))?$)");
+            R"((?:(?<test>!?[=~])(?<operand>.*))?$)");
         const QString name = QString::fromStdString(tag);
         if (const auto table = source_.tables.find(name.toLower()); table != source_.tables.end())
             return listOf(table->second);
@@ -75,21 +76,29 @@ public:
         const auto match = syntax.match(name);
         if (!match.hasMatch())
             throw unknownField(name);
-        QString text = lookUp(match.captured("name"));
-        if (match.hasCaptured(u"element")) {
-            const int element = match.captured("element").toInt();
-            text = text.section('|', element, match.hasCaptured(u"rest") ? -1 : element);
-        }
-        if (match.hasCaptured(u"format")) {
-            const auto value = Field(text).dateTime();
-            text = !value                               ? ""
-                   : match.captured("format") == "date" ? dateText(value->date)
-                                                        : dateTimeText(*value);
-        }
+        const auto shown = [&](QString text) {
+            if (match.hasCaptured(u"element")) {
+                const int element = match.captured("element").toInt();
+                text = text.section('|', element, match.hasCaptured(u"rest") ? -1 : element);
+            }
+            if (match.hasCaptured(u"format")) {
+                const auto value = Field(text).dateTime();
+                text = !value                               ? ""
+                       : match.captured("format") == "date" ? dateText(value->date)
+                                                            : dateTimeText(*value);
+            }
+            return text;
+        };
         if (!match.hasCaptured(u"test"))
-            return textOf(text);
+            return textOf(shown(lookUp(match.captured("name"))));
+
+        const QString test = match.captured("test");
         const QString operand = match.captured("operand");
-        return &kept_.emplace_back(match.captured("test") == "=" ? text == operand : text.contains(operand));
+        const auto passes = [&](const QString& value) {
+            const QString text = shown(value);
+            return (test.endsWith('=') ? text == operand : text.contains(operand)) != test.startsWith('!');
+        };
+        return &kept_.emplace_back(std::ranges::any_of(valuesOf(match.captured("name")), passes));
     }
 
     // The partials are in their places before the text is parsed.
@@ -101,6 +110,15 @@ private:
         return Error(QString("there is no field %1.").arg(name));
     }
 
+    /// For "table.any.column", each value of the column that is not blank; else the one value.
+    QStringList valuesOf(const QString& name) const
+    {
+        const auto table = source_.tables.find(name.section('.', 0, 0).toLower());
+        if (table != source_.tables.end() && name.contains(".any."))
+            return filledValues(table->second, name.section('.', 2));
+        return {lookUp(name)};
+    }
+
     QString lookUp(const QString& name) const
     {
         if (const auto table = source_.tables.find(name.section('.', 0, 0).toLower());
@@ -108,7 +126,7 @@ private:
             if (table->second.empty())
                 return {};
             if (name.contains(".any."))
-                return anyValue(table->second, name.section('.', 2));
+                return filledValues(table->second, name.section('.', 2)).value(0);
             if (const Field* field = fieldOf(table->second.front(), name.section('.', 1)))
                 return field->text();
         }

@@ -4,6 +4,7 @@
 #include "platform/ui/focus_order.h"
 #include "platform/ui/grid_cells.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/text_entry.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -213,12 +214,15 @@ void Grid::moveTo(int row, int column)
     openEditor();
 }
 
-void Grid::moveSideways(int step)
+bool Grid::moveSideways(int step, int first)
 {
-    for (int column = currentColumn() + step; column >= 0 && column < columnCount(); column += step) {
-        if (!isColumnHidden(column))
-            return moveTo(currentRow(), column);
+    for (int column = currentColumn() + step; column >= first && column < columnCount(); column += step) {
+        if (!isColumnHidden(column)) {
+            moveTo(currentRow(), column);
+            return true;
+        }
     }
+    return false;
 }
 
 void Grid::moveToNextEditable()
@@ -295,7 +299,11 @@ void Grid::keyPressEvent(QKeyEvent* event)
             scrollTo(currentIndex());
             openEditor();
         }
-        if (editor_->isVisible())
+        if (!editor_->isVisible())
+            return;
+        if (const auto clipboard = pasteMode(*event))
+            typeIn(editor_, QApplication::clipboard()->text(*clipboard)); // through the window's filters
+        else
             editor_->event(event);
     });
     event->accept();

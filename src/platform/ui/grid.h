@@ -84,6 +84,9 @@ protected:
 
     /// Moves to a cell as the user would, if the current one may be left.
     void moveTo(int row, int column);
+    /// Moves to the next shown column to the left (-1) or right (1), no further left than `first`. False if
+    /// there is none.
+    bool moveSideways(int step, int first = 0);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -98,7 +101,6 @@ private:
     class Cells;
 
     void fitColumns();
-    void moveSideways(int step);
     void moveToNextEditable();
 
     Cells* cells_;

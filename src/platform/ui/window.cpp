@@ -1,8 +1,10 @@
 #include "platform/ui/window.h"
 
 #include "platform/ui/focus_order.h"
+#include "platform/ui/text_entry.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -167,6 +169,11 @@ void Window::typeBackquoteForApostrophe()
 
 QString Window::filtered(QWidget* control, QString typed) const
 {
+    // Marks that turn the order of what follows them: "\u202E1.5" shows as "5.1".
+    typed.removeIf([](QChar character) {
+        return (character >= QChar(0x202A) && character <= QChar(0x202E)) ||
+               (character >= QChar(0x2066) && character <= QChar(0x2069));
+    });
     for (const auto& filter : typingFilters_) {
         if (!typed.isEmpty() && contains(filter.control, control))
             typed = filter.apply(typed);
@@ -192,12 +199,36 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Shortcut:
         guarded([&] { taken = takesAccessKey(widget, static_cast<QShortcutEvent*>(event)); });
         return taken;
-    case QEvent::InputMethod: { // what a dead key or an input method types
+    case QEvent::InputMethod: { // what a dead key, an input method or a paste types
         auto* input = static_cast<QInputMethodEvent*>(event);
-        input->setCommitString(filtered(widget, input->commitString()), input->replacementStart(),
-                               input->replacementLength());
+        QString wanted;
+        guarded([&] { wanted = filtered(widget, input->commitString()); });
+        input->setCommitString(wanted, input->replacementStart(), input->replacementLength());
         return false;
     }
+    // Only a box that the press of the button was let into may take a paste.
+    case QEvent::ContextMenu:
+        if (QWidget* box = editableBox(widget)) {
+            if (holdsFocus(box))
+                showEditMenu(box, static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (QWidget* box = editableBox(widget);
+            box && QApplication::clipboard()->supportsSelection() &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+            if (holdsFocus(box))
+                typeSelectionAt(box, static_cast<QMouseEvent*>(event)->position().toPoint());
+            return true;
+        }
+        return false;
+    case QEvent::DragEnter: // a drop would pass every filter of typed text
+        if (editableBox(widget)) {
+            event->ignore();
+            return true;
+        }
+        return false;
     case QEvent::FocusOut:
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason && !leftByMouse_)
             leftByMouse_ = widget;
@@ -214,6 +245,13 @@ bool Window::takesKey(QWidget* control, QKeyEvent* event)
     if (focusWidget() && control != focusWidget() &&
         (control->isAncestorOf(focusWidget()) || control->focusPolicy() == Qt::NoFocus))
         return false;
+
+    if (const auto clipboard = pasteMode(*event)) {
+        if (QWidget* box = editableBox(control)) {
+            typeIn(box, QApplication::clipboard()->text(*clipboard));
+            return true;
+        }
+    }
 
     const int key = event->key() == Qt::Key_Enter ? Qt::Key_Return : event->key();
     const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
@@ -250,7 +288,7 @@ bool Window::takesKey(QWidget* control, QKeyEvent* event)
 bool Window::takesTyping(QWidget* control, QKeyEvent* event)
 {
     const QString typed = event->text();
-    if (typed.isEmpty() || !typed.front().isPrint())
+    if (typed.isEmpty() || typed.front().category() == QChar::Other_Control)
         return false;
     const QString wanted = filtered(control, typed);
     if (wanted == typed)
@@ -261,6 +299,12 @@ bool Window::takesTyping(QWidget* control, QKeyEvent* event)
         QApplication::sendEvent(control, &replacement);
     }
     return true;
+}
+
+/// Whether the control, or the one that it is part of, has the focus.
+bool Window::holdsFocus(const QWidget* control) const
+{
+    return focusWidget() && (contains(control, focusWidget()) || contains(focusWidget(), control));
 }
 
 bool Window::takesClick(QWidget* clicked)

@@ -87,7 +87,8 @@ public:
     /// The control sees the key unless the handler returns true.
     void previewKey(QWidget* control, Qt::Key key, std::function<bool()> handler);
 
-    /// Changes each typed character before the control receives it. An empty answer drops the character.
+    /// Changes what is typed or pasted before the control receives it. An empty answer drops it. Marks that
+    /// turn the direction of text are dropped everywhere, whatever the filters.
     void filterTyping(QWidget* control, std::function<QString(const QString& typed)> filter);
     void typeInUpperCase(QWidget* control);
     void typeBackquoteForApostrophe();
@@ -113,6 +114,7 @@ private:
     QString filtered(QWidget* control, QString typed) const;
     bool takesKey(QWidget* control, QKeyEvent* event);
     bool takesTyping(QWidget* control, QKeyEvent* event);
+    bool holdsFocus(const QWidget* control) const;
     bool takesClick(QWidget* clicked);
     bool takesAccessKey(QWidget* owner, const QShortcutEvent* event);
 

@@ -71,13 +71,32 @@ TEST_F(Culture, KeysLeadThroughThePagesAndTheGrid)
         control<Grid>("grdTable").verticalScrollBar()->triggerAction(QScrollBar::SliderToMaximum);
         EXPECT_FALSE(control("txtInput").isVisible());
         type("r");
+        click("grdTable[2,3]");
+        press("Esc"); // the editor closes, and opens again with a paste
+        paste("s");
         press("Alt+N");
         EXPECT_EQ(focus(), "rtfAdditional");
         press("Alt+S");
     });
     EXPECT_EQ(sql("SELECT Code, Result, Zone FROM tbLabResultCSCodes"),
-              (QStringList{"AMK|R|", "CAZ|S*|12 MM"}));
+              (QStringList{"AMC|S|", "AMK|R|", "CAZ|S*|12 MM"}));
     EXPECT_EQ(sql("SELECT FinalResult FROM tbLabResultCS"), QStringList{"N"});
+}
+
+TEST_F(Culture, OnlyLeavingTheResultsPageTakesTheGridBackToItsFirstRow)
+{
+    open("4001", "frmCS", [&] {
+        const QScrollBar& scrollBar = *control<Grid>("grdTable").verticalScrollBar();
+        press("Alt+L");
+        click("grdTable[19,5]");
+        const int scrolled = scrollBar.value();
+        press("Alt+N Alt+L");
+        EXPECT_EQ(scrollBar.value(), scrolled);
+        EXPECT_EQ(walk("Tab", 1).last(), "grdTable[19,5]");
+        press("Alt+R Alt+L");
+        EXPECT_EQ(walk("Tab", 1).last(), "grdTable[1,5]");
+        EXPECT_EQ(scrollBar.value(), 0);
+    });
 }
 
 TEST_F(Culture, RefusedCodeIsNeitherLeftNorSaved)
@@ -136,9 +155,10 @@ TEST_F(Culture, WhatWasLoadedGoesBackAsItCameAndWithheldResultsAreNotPrinted)
                      "'03/10/2026', '', 'Phoned', 'More', 'M-77', '3/10/2026 8:00:00 AM', "
                      "'3/10/2026 9:00:00 AM', 'Cocci', 'A', 'B', 'C', 'D', 'Disk', '03/12/2026 03:00 PM'",
                      "laboratory..LAB_Save_VerifyResults '4001', 'MT07'"}));
-    for (const char* shown : {"Amikacin SDD", "Microscopy Cocci", "Phoned"})
+    for (const char* shown : {"organism 1 (A)", "Amikacin SDD", "Microscopy Cocci", "Phoned"})
         EXPECT_THAT(printed, HasText(shown));
-    for (const char* withheld : {"*", "Cephalothin", "Meropenem", "61", "62", "63", "64"})
+    for (const char* withheld :
+         {"*", "Cephalothin", "Meropenem", "61", "62", "63", "64", "organism 2", "organism 3", "organism 4"})
         EXPECT_THAT(printed, Not(HasText(withheld)));
 }
 

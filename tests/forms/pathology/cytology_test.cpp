@@ -2,7 +2,6 @@
 #include "support/every_window.h"
 
 #include <QApplication>
-#include <QClipboard>
 
 namespace quenmore {
 namespace {
@@ -143,8 +142,8 @@ TEST_F(Cytology, FindingsCanBeTakenBackAndNoTextShiftsThem)
         EXPECT_EQ(textIn("chkUnsatisfactory(0)"), "1");
 
         fill("txtSAUnsatisfactory", "a|b");
-        QApplication::clipboard()->setText("|c");
-        press("Ctrl+V Alt+V");
+        paste("|c");
+        press("Alt+V");
     });
     EXPECT_EQ(sql("SELECT SpAdequacy, ' ', Generalcategory, ' ', Squamous FROM tbLabResultCytology"),
               QStringList{"1|0|0|0|0|0|0|0|0||0|0|0|0|0|0|0|a/b/c|| |0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|1|0| |"

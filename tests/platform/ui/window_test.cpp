@@ -2,7 +2,11 @@
 #include "platform/ui/window.h"
 #include "support/screen_script.h"
 
+#include <QClipboard>
+#include <QComboBox>
+#include <QMimeData>
 #include <QScreen>
+#include <QTest>
 
 namespace quenmore {
 namespace {
@@ -15,7 +19,8 @@ protected:
         grid->setItems({{"k1", "One", "old"}, {"k2", "Two"}});
         grid->onEntryFinished = [&](int row, int column) { finished << grid->cell(row, column); };
         tabs->setTabEnabled(1, false);
-        form.setLayout(column(labelled(first, second), tabs, grid, save, exit));
+        combo->setEditable(true);
+        form.setLayout(column(labelled(first, second), memo, combo, tabs, grid, save, exit));
         form.setFocusOrder(first, second, paged, grid, save);
         form.moveOnWithEnter(first, second);
         form.exemptFromChecks(exit);
@@ -32,6 +37,8 @@ protected:
     QStringList finished;
     QLineEdit* first = form.textBox("first", "First");
     QLineEdit* second = form.textBox("second", "Se&cond");
+    QPlainTextEdit* memo = form.multiLineBox("memo", "Memo");
+    QComboBox* combo = form.make<QComboBox>("combo");
     QList<QLineEdit*> paged = form.textBoxes("paged", {"A", "B", "C"});
     QTabWidget* tabs = pages("tabs", {{"&1", paged[0]}, {"&2", paged[1]}, {"&3", paged[2]}});
     Grid* grid = form.make<Grid>("grid");
@@ -54,10 +61,17 @@ TEST_F(WindowRules, ARefusedMoveKeepsTheFocusAndCancelsItsClick)
     form.checkOnLeaving(first, [&](QWidget*) {
         return !first->text().isEmpty() || showMessage("Empty", MessageStyle::Information);
     });
-    const std::vector<Steps> moves{[&] { press("Tab"); },   [&] { press("Return"); },
-                                   [&] { press("Alt+S"); }, [&] { press("Alt+C"); },
-                                   [&] { press("Alt+3"); }, [&] { click("second"); },
-                                   [&] { click("save"); },  [&] { click("grid[2,2]"); }};
+    QApplication::clipboard()->setText("pasted", QClipboard::Selection);
+    const std::vector<Steps> moves{[&] { press("Tab"); },
+                                   [&] { press("Return"); },
+                                   [&] { press("Alt+S"); },
+                                   [&] { press("Alt+C"); },
+                                   [&] { press("Alt+3"); },
+                                   [&] { click("second"); },
+                                   [&] { click("second", Qt::MiddleButton); },
+                                   [&] { click("second", Qt::RightButton); },
+                                   [&] { click("save"); },
+                                   [&] { click("grid[2,2]"); }};
     run([&] {
         for (const Steps& move : moves) {
             move();
@@ -66,6 +80,8 @@ TEST_F(WindowRules, ARefusedMoveKeepsTheFocusAndCancelsItsClick)
         }
         EXPECT_EQ(saves, 0);
         EXPECT_EQ(tabs->currentIndex(), 0);
+        EXPECT_EQ(textIn("second"), "");
+        EXPECT_FALSE(QApplication::activePopupWidget());
 
         type("x");
         click("save");
@@ -76,19 +92,60 @@ TEST_F(WindowRules, ARefusedMoveKeepsTheFocusAndCancelsItsClick)
     });
 }
 
-TEST_F(WindowRules, TypingIsFilteredAndAFailingHandlerIsShown)
+TEST_F(WindowRules, TypingAndPastingAreFilteredAndAFailingHandlerIsShown)
 {
     form.typeBackquoteForApostrophe();
     form.typeInUpperCase(grid);
     form.onKey(&form, Qt::Key_F2, [] { throw std::runtime_error("<5"); });
     run([&] {
         type("it's");
+        paste(" it's");
         fill("grid[1,2]", "it's 5 µg");
+        paste(" it's");
         press("F2");
-        EXPECT_EQ(textIn("first"), "it`s");
-        EXPECT_EQ(textIn("grid[1,2]"), "IT`S 5 µG");
+        EXPECT_EQ(textIn("first"), "it`s it`s");
+        EXPECT_EQ(textIn("grid[1,2]"), "IT`S 5 µG IT`S");
         EXPECT_EQ(takeMessages(), QStringList{"48|Quenmore|<5"});
         EXPECT_EQ(focus(), "grid[1,2]");
+    });
+}
+
+TEST_F(WindowRules, DirectionMarksAreDroppedWhereverTheyAreTypedOrPasted)
+{
+    const QString marked = u"\u202E1.5\u202C \u2066\u202A\u202B\u202D\u2067\u20682\u2069"_qs;
+    const QString rightToLeft = u" \u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627"_qs;
+    const auto pasteFromMenu = [&](const char* box, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        click(box, Qt::RightButton);
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_TRUE(menu);
+        QTest::keyClick(menu, Qt::Key_P);
+    };
+    const auto pasteWithMiddleButton = [&](const char* box, const QString& text) {
+        QApplication::clipboard()->setText(text, QClipboard::Selection);
+        click(box, Qt::MiddleButton);
+    };
+    run([&] {
+        for (const char* box : {"first", "memo", "combo", "grid[1,2]"}) {
+            fill(box, "");
+            type(marked);
+            paste(marked);
+            type(rightToLeft);
+            paste(rightToLeft);
+            EXPECT_EQ(textIn(box), "1.5 21.5 2" + rightToLeft + rightToLeft) << box;
+        }
+        for (const char* box : {"second", "memo"}) {
+            fill(box, "");
+            pasteFromMenu(box, "\u202Ea");
+            pasteWithMiddleButton(box, "\u202Bb");
+            EXPECT_EQ(textIn(box), "ab") << box;
+
+            QMimeData dragged;
+            dragged.setText("\u202Ec");
+            QDragEnterEvent drag({2, 2}, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+            QApplication::sendEvent(&control(box) == memo ? memo->viewport() : &control(box), &drag);
+            EXPECT_FALSE(drag.isAccepted()) << box;
+        }
     });
 }
 
