@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QPdfWriter>
 #include <QTemporaryFile>
 #include <QTest>
@@ -23,15 +24,32 @@ namespace {
 
 constexpr int rounds = 21;
 
-double bareDialog()
+/// The floor of an opening: 30 labelled fields in a dialog of the window's own size, because under X the
+/// first paint of a window costs more the larger it is. Three columns of ten let it shrink to nearly any
+/// window; one smaller than that still gets the fields' least size.
+double bareDialog(QSize size)
 {
-    return whenPainted([] {
+    return whenPainted([size] {
         QDialog dialog;
-        auto* form = new QFormLayout(&dialog);
-        for (int field = 1; field <= 30; ++field)
-            form->addRow(QString("Field %1").arg(field), new QLineEdit);
+        auto* columns = new QHBoxLayout(&dialog);
+        for (int column = 0; column < 3; ++column) {
+            auto* form = new QFormLayout;
+            for (int field = 1; field <= 10; ++field)
+                form->addRow(QString("Field %1").arg(10 * column + field), new QLineEdit);
+            columns->addLayout(form);
+        }
+        dialog.resize(size);
         dialog.exec();
     });
+}
+
+/// Measures an opening against the bare dialog at the size of the window that it opened, which the first,
+/// uncounted round finds out.
+Medians openingBeside(const std::function<double(QSize& size)>& open)
+{
+    QSize size;
+    return interleaved(
+        rounds, [&] { return open(size); }, [&] { return bareDialog(size); });
 }
 
 double bareDocument()
@@ -52,23 +70,23 @@ double bareDocument()
 Medians opening(const QString& request)
 {
     Laboratory lab;
-    return interleaved(
-        rounds, [&] { return lab.open(request); }, bareDialog);
+    return openingBeside(
+        [&](QSize& size) { return lab.open(request, [&](QWidget& window) { size = window.size(); }); });
 }
 
 /// The windows behind the chooser are timed from its button.
 Medians openingByChoice(const QString& request, const QString& option)
 {
     Laboratory lab;
-    const auto choose = [&] {
+    return openingBeside([&](QSize& size) {
         double elapsed = 0;
         lab.open(request, [&](QWidget& chooser) {
             click(chooser, option);
-            elapsed = whenPainted([&] { click(chooser, "cmdUse"); });
+            elapsed = whenPainted([&] { click(chooser, "cmdUse"); },
+                                  [&](QWidget& window) { size = window.size(); });
         });
         return elapsed;
-    };
-    return interleaved(rounds, choose, bareDialog);
+    });
 }
 
 /// No request leads to this window, so it is made directly, for a request that is already loaded.
@@ -76,8 +94,10 @@ Medians openingSemenAnalysis()
 {
     Laboratory lab;
     lab.open("3005");
-    return interleaved(
-        rounds, [] { return whenPainted([] { frmSemenAnalysis().enterResult(0, 0); }); }, bareDialog);
+    return openingBeside([](QSize& size) {
+        return whenPainted([] { frmSemenAnalysis().enterResult(0, 0); },
+                           [&](QWidget& window) { size = window.size(); });
+    });
 }
 
 Medians savingPanel()
