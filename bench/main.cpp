@@ -1,7 +1,7 @@
 // quenmore-bench [FILTER]
 //
 // Measures each figure beside its floor, and fails if one is over its limit. FILTER is a regular expression
-// for the names to run.
+// for the names to run. Without a screen it starts one of its own.
 
 #include "forms/common/result_form.h"
 #include "forms/microscopy/frmSemenAnalysis.h"
@@ -250,11 +250,21 @@ int main(int argc, char** argv)
     using namespace quenmore;
     try {
         requireApplication();
-    } catch (const Error&) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        requireApplication();
+    } catch (const Error& error) {
+        // A window costs what it does only where it is filled on a screen, so without one the benchmark runs
+        // on a screen of its own, as the tests do.
+        if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return 1;
+        }
+        static char withDisplay[] = WITH_DISPLAY;
+        std::vector<char*> command{withDisplay};
+        command.insert(command.end(), argv, argv + argc + 1); // with the null that ends it
+        execv(withDisplay, command.data());
+        std::perror(withDisplay);
+        return 1;
     }
-    // Without a screen Qt remarks on every window that it cannot place.
+    // Offscreen, Qt remarks on every window that it cannot place.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
         if (!text.startsWith("This plugin does not support"))
             std::fprintf(stderr, "%s\n", qPrintable(text));
