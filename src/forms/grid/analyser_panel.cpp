@@ -34,15 +34,15 @@ void showRows(Grid& grid, const Rows& rows)
 }
 
 /// Reading the style's images for this icon takes longer than building the rest of the panel, so they are
-/// read once, and let go with the application.
+/// read once. The application keeps them, and lets them go when it ends.
 QIcon searchIcon(const QStyle& style)
 {
-    static std::optional<QIcon> icon;
-    if (!icon) {
-        icon = style.standardIcon(QStyle::SP_FileDialogContentsView);
-        qAddPostRoutine([] { icon.reset(); });
-    }
-    return *icon;
+    constexpr const char* kept = "quenmoreSearchIcon";
+    if (const QVariant icon = qApp->property(kept); icon.isValid())
+        return icon.value<QIcon>();
+    const QIcon icon = style.standardIcon(QStyle::SP_FileDialogContentsView);
+    qApp->setProperty(kept, icon);
+    return icon;
 }
 
 } // namespace
