@@ -1,7 +1,7 @@
 // quenmore-bench [FILTER]
 //
 // Measures each figure beside its floor, and fails if one is over its limit. FILTER is a regular expression
-// for the names to run.
+// for the names to run. Without a screen it starts one of its own.
 
 #include "forms/common/result_form.h"
 #include "forms/microscopy/frmSemenAnalysis.h"
@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QPdfWriter>
 #include <QTemporaryFile>
 #include <QTest>
@@ -23,15 +24,32 @@ namespace {
 
 constexpr int rounds = 21;
 
-double bareDialog()
+/// The floor of an opening: 30 labelled fields in a dialog of the window's own size, because under X the
+/// first paint of a window costs more the larger it is. Three columns of ten let it shrink to nearly any
+/// window; one smaller than that still gets the fields' least size.
+double bareDialog(QSize size)
 {
-    return whenPainted([] {
+    return whenPainted([size] {
         QDialog dialog;
-        auto* form = new QFormLayout(&dialog);
-        for (int field = 1; field <= 30; ++field)
-            form->addRow(QString("Field %1").arg(field), new QLineEdit);
+        auto* columns = new QHBoxLayout(&dialog);
+        for (int column = 0; column < 3; ++column) {
+            auto* form = new QFormLayout;
+            for (int field = 1; field <= 10; ++field)
+                form->addRow(QString("Field %1").arg(10 * column + field), new QLineEdit);
+            columns->addLayout(form);
+        }
+        dialog.resize(size);
         dialog.exec();
     });
+}
+
+/// Measures an opening against the bare dialog at the size of the window that it opened, which the first,
+/// uncounted round finds out.
+Medians openingBeside(const std::function<double(QSize& size)>& open)
+{
+    QSize size;
+    return interleaved(
+        rounds, [&] { return open(size); }, [&] { return bareDialog(size); });
 }
 
 double bareDocument()
@@ -52,23 +70,23 @@ double bareDocument()
 Medians opening(const QString& request)
 {
     Laboratory lab;
-    return interleaved(
-        rounds, [&] { return lab.open(request); }, bareDialog);
+    return openingBeside(
+        [&](QSize& size) { return lab.open(request, [&](QWidget& window) { size = window.size(); }); });
 }
 
 /// The windows behind the chooser are timed from its button.
 Medians openingByChoice(const QString& request, const QString& option)
 {
     Laboratory lab;
-    const auto choose = [&] {
+    return openingBeside([&](QSize& size) {
         double elapsed = 0;
         lab.open(request, [&](QWidget& chooser) {
             click(chooser, option);
-            elapsed = whenPainted([&] { click(chooser, "cmdUse"); });
+            elapsed = whenPainted([&] { click(chooser, "cmdUse"); },
+                                  [&](QWidget& window) { size = window.size(); });
         });
         return elapsed;
-    };
-    return interleaved(rounds, choose, bareDialog);
+    });
 }
 
 /// No request leads to this window, so it is made directly, for a request that is already loaded.
@@ -76,8 +94,10 @@ Medians openingSemenAnalysis()
 {
     Laboratory lab;
     lab.open("3005");
-    return interleaved(
-        rounds, [] { return whenPainted([] { frmSemenAnalysis().enterResult(0, 0); }); }, bareDialog);
+    return openingBeside([](QSize& size) {
+        return whenPainted([] { frmSemenAnalysis().enterResult(0, 0); },
+                           [&](QWidget& window) { size = window.size(); });
+    });
 }
 
 Medians savingPanel()
@@ -230,11 +250,21 @@ int main(int argc, char** argv)
     using namespace quenmore;
     try {
         requireApplication();
-    } catch (const Error&) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        requireApplication();
+    } catch (const Error& error) {
+        // A window costs what it does only where it is filled on a screen, so without one the benchmark runs
+        // on a screen of its own, as the tests do.
+        if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return 1;
+        }
+        static char withDisplay[] = WITH_DISPLAY;
+        std::vector<char*> command{withDisplay};
+        command.insert(command.end(), argv, argv + argc + 1); // with the null that ends it
+        execv(withDisplay, command.data());
+        std::perror(withDisplay);
+        return 1;
     }
-    // Without a screen Qt remarks on every window that it cannot place.
+    // Offscreen, Qt remarks on every window that it cannot place.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
         if (!text.startsWith("This plugin does not support"))
             std::fprintf(stderr, "%s\n", qPrintable(text));

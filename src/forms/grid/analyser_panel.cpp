@@ -5,6 +5,7 @@
 #include "shared/loaders.h"
 #include "shared/state.h"
 
+#include <QCoreApplication>
 #include <QStyle>
 
 namespace quenmore {
@@ -32,6 +33,18 @@ void showRows(Grid& grid, const Rows& rows)
     grid.setCurrentCell(1, 0);
 }
 
+/// Reading the style's images for this icon takes longer than building the rest of the panel, so they are
+/// read once. The application keeps them, and lets them go when it ends.
+QIcon searchIcon(const QStyle& style)
+{
+    constexpr const char* kept = "quenmoreSearchIcon";
+    if (const QVariant icon = qApp->property(kept); icon.isValid())
+        return icon.value<QIcon>();
+    const QIcon icon = style.standardIcon(QStyle::SP_FileDialogContentsView);
+    qApp->setProperty(kept, icon);
+    return icon;
+}
+
 } // namespace
 
 AnalyserPanel::AnalyserPanel(Window& window, NormalValuesGrid& items, QLineEdit& txtAccNum)
@@ -53,7 +66,7 @@ AnalyserPanel::AnalyserPanel(Window& window, NormalValuesGrid& items, QLineEdit&
                               row(stretch, cmdSelect, cmdHide))))
 {
     identify(this, "pctLIS", "Analyser results");
-    cmdSearchSampleNum->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    cmdSearchSampleNum->setIcon(searchIcon(*style()));
     cmdSearchSampleNum->setAccessibleName("Search");
     cmdSearchSampleNum->setToolTip("Search");
     for (Grid* grid : {msfgDLresult, mshSamples})

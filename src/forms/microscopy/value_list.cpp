@@ -3,16 +3,34 @@
 #include "shared/settings.h"
 #include "shared/state.h"
 
+#include <QApplication>
+#include <QCompleter>
 #include <QLineEdit>
+#include <QPointer>
 #include <QWheelEvent>
 
 namespace quenmore {
+namespace {
+
+/// A combo box builds a completer for a line edit that comes without one, and that costs more than the rest
+/// of the box. These boxes complete nothing, so their line edits come with this one and drop it at once.
+QCompleter* borrowedCompleter()
+{
+    static QPointer<QCompleter> shared;
+    if (!shared)
+        shared = new QCompleter(qApp);
+    return shared;
+}
+
+} // namespace
 
 ValueListBox::ValueListBox(QWidget* parent) : QComboBox(parent)
 {
     // Unlike setEditable(), this leaves the costly drop-down unbuilt until it is opened.
-    setLineEdit(new QLineEdit(this));
-    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    auto* editor = new QLineEdit(this);
+    editor->setCompleter(borrowedCompleter());
+    setLineEdit(editor);
+    editor->setMaxLength(std::numeric_limits<int>::max());
     setCompleter(nullptr); // it would turn a typed "1" into "1-2"
     setInsertPolicy(NoInsert);
     setFocusPolicy(Qt::StrongFocus);

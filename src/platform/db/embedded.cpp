@@ -208,10 +208,8 @@ private:
             if (!procedure.writes && !result.empty())
                 break;
             SQLite::Statement& statement = prepared(step.sql);
-            for (std::size_t each = 0; each < arguments.size(); ++each) {
-                if (const int index = statement.getIndex(procedure.parameters[each].name.c_str()))
-                    bindValue(statement, index, arguments[each]);
-            }
+            for (const auto& [argument, index] : bindings(procedure, step, statement))
+                bindValue(statement, index, arguments[argument]);
             Rows rows = fetchAll(statement);
             if (!step.callee.isEmpty() && !rows.empty())
                 rows = call(EmbeddedProcedure::named(step.callee), valuesOf(rows.front()));
@@ -221,11 +219,26 @@ private:
         return result;
     }
 
+    /// Which argument goes to which parameter of a step's statement, found once: a save of many rows would
+    /// otherwise look up every parameter by name for every step of every call.
+    const std::vector<std::pair<std::size_t, int>>& bindings(const EmbeddedProcedure& procedure,
+                                                             const EmbeddedProcedure::Step& step,
+                                                             const SQLite::Statement& statement)
+    {
+        const auto [found, isNew] = bindings_.try_emplace({procedure.name, step.sql});
+        for (std::size_t each = 0; isNew && each < procedure.parameters.size(); ++each) {
+            if (const int index = statement.getIndex(procedure.parameters[each].name.c_str()))
+                found->second.emplace_back(each, index);
+        }
+        return found->second;
+    }
+
     const QString path_;
     SQLite::Database database_;
     std::optional<FileIdentity> file_;                    // never empty once constructed
     std::optional<FileIdentity> writeAheadLog_;           // unknown where the database keeps none
     std::map<std::string, SQLite::Statement> statements_; // few, because no value is ever part of a text
+    std::map<std::pair<QString, std::string>, std::vector<std::pair<std::size_t, int>>> bindings_;
 };
 
 void runScripts(SQLite::Database& database, const QString& folder)

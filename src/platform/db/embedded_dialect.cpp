@@ -54,6 +54,8 @@ void requireCatalog(const QString& catalog)
 
 QString withoutCatalogs(const QString& text)
 {
+    if (!text.contains(u'.')) // most calls name no catalog, and need not pay for the expression
+        return text;
     static const QRegularExpression prefix(R"(\b(\w+)\.(?:dbo)?\.(?=\w))",
                                            QRegularExpression::CaseInsensitiveOption);
     for (const auto& match : prefix.globalMatch(text))

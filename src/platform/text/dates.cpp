@@ -12,26 +12,106 @@ QString format(const DateTime& value, const QString& dateFormat, const QString& 
            QLocale::c().toString(value.time, timeFormat);
 }
 
+// The texts below are written into one buffer, because building them through QLocale or piece by piece costs
+// more than all else that a save does for a row, and it writes dates into each. What QLocale would write for
+// a year before 1 or an invalid value is left to it.
+
+bool plain(QDate date)
+{
+    return date.isValid() && date.year() >= 1;
+}
+
+bool plain(const DateTime& value)
+{
+    return plain(value.date) && value.time.isValid();
+}
+
+class Writer {
+public:
+    /// At least `width` digits of a number that is not negative.
+    Writer& digits(int number, int width)
+    {
+        char16_t reversed[10];
+        int count = 0;
+        do {
+            reversed[count++] = char16_t(u'0' + number % 10);
+            number /= 10;
+        } while (number > 0);
+        for (; count < width; --width)
+            add(u'0');
+        while (count > 0)
+            add(reversed[--count]);
+        return *this;
+    }
+
+    Writer& add(char16_t character)
+    {
+        characters_[size_++] = character;
+        return *this;
+    }
+
+    /// "MM/dd/yyyy", or "M/d/yyyy" with a width of 1.
+    Writer& monthDayYear(QDate date, int width)
+    {
+        return digits(date.month(), width).add('/').digits(date.day(), width).add('/').digits(date.year(), 4);
+    }
+
+    /// "hh:mm AP", or "h:mm:ss AP" with a width of 1 and seconds.
+    Writer& twelveHourTime(QTime time, int width, bool seconds)
+    {
+        digits((time.hour() + 11) % 12 + 1, width).add(':').digits(time.minute(), 2);
+        if (seconds)
+            add(':').digits(time.second(), 2);
+        return add(' ').add(time.hour() < 12 ? 'A' : 'P').add('M');
+    }
+
+    QString text() const { return QString(reinterpret_cast<const QChar*>(characters_), size_); }
+
+private:
+    char16_t characters_[40]; // the longest text, with a year of ten digits, takes 28
+    int size_ = 0;
+};
+
 } // namespace
 
 QString dateText(QDate date)
 {
-    return QLocale::c().toString(date, "MM/dd/yyyy");
+    return plain(date) ? Writer().monthDayYear(date, 2).text() : QLocale::c().toString(date, "MM/dd/yyyy");
 }
 
 QString dateTimeText(const DateTime& value)
 {
-    return format(value, "MM/dd/yyyy", "hh:mm AP");
+    if (!plain(value))
+        return format(value, "MM/dd/yyyy", "hh:mm AP");
+    return Writer().monthDayYear(value.date, 2).add(' ').twelveHourTime(value.time, 2, false).text();
 }
 
 QString defaultDateText(const DateTime& value)
 {
-    return format(value, "M/d/yyyy", "h:mm:ss AP");
+    if (!plain(value))
+        return format(value, "M/d/yyyy", "h:mm:ss AP");
+    return Writer().monthDayYear(value.date, 1).add(' ').twelveHourTime(value.time, 1, true).text();
 }
 
 QString isoText(const DateTime& value)
 {
-    return format(value, "yyyy-MM-dd", "HH:mm:ss");
+    if (!plain(value))
+        return format(value, "yyyy-MM-dd", "HH:mm:ss");
+    const QDate date = value.date;
+    const QTime time = value.time;
+    return Writer()
+        .digits(date.year(), 4)
+        .add('-')
+        .digits(date.month(), 2)
+        .add('-')
+        .digits(date.day(), 2)
+        .add(' ')
+        .digits(time.hour(), 2)
+        .add(':')
+        .digits(time.minute(), 2)
+        .add(':')
+        .digits(time.second(), 2)
+        .text();
 }
 
 std::optional<DateTime> parseDateTime(const QString& text)

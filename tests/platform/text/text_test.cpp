@@ -33,6 +33,42 @@ TEST(Numbers, RoundOnTheDecimalValue)
     EXPECT_EQ(numberText(0.00001), "0.00001");
 }
 
+TEST(Dates, EveryFormIsWrittenInFull)
+{
+    struct Case {
+        DateTime value;
+        const char* date;
+        const char* dateTime;
+        const char* byDefault;
+        const char* iso;
+    };
+    for (const Case& each : {Case{{{2026, 1, 2}, {0, 5, 9}},
+                                  "01/02/2026",
+                                  "01/02/2026 12:05 AM",
+                                  "1/2/2026 12:05:09 AM",
+                                  "2026-01-02 00:05:09"},
+                             {{{2026, 12, 26}, {11, 59, 59}},
+                              "12/26/2026",
+                              "12/26/2026 11:59 AM",
+                              "12/26/2026 11:59:59 AM",
+                              "2026-12-26 11:59:59"},
+                             {{{999, 10, 9}, {12, 0}},
+                              "10/09/0999",
+                              "10/09/0999 12:00 PM",
+                              "10/9/0999 12:00:00 PM",
+                              "0999-10-09 12:00:00"},
+                             {{{2027, 3, 31}, {23, 7}},
+                              "03/31/2027",
+                              "03/31/2027 11:07 PM",
+                              "3/31/2027 11:07:00 PM",
+                              "2027-03-31 23:07:00"}}) {
+        EXPECT_EQ(dateText(each.value.date), each.date);
+        EXPECT_EQ(dateTimeText(each.value), each.dateTime);
+        EXPECT_EQ(defaultDateText(each.value), each.byDefault);
+        EXPECT_EQ(isoText(each.value), each.iso);
+    }
+}
+
 TEST(Dates, EveryFormReadsBack)
 {
     const DateTime night{{2026, 1, 2}, {0, 30}};
