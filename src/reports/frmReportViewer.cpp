@@ -5,11 +5,12 @@
 #include "shared/patient_queue.h"
 
 #include <QComboBox>
-#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QScrollBar>
 
 namespace quenmore {
@@ -17,16 +18,21 @@ namespace quenmore {
 namespace {
 
 /// Qt's own file output does not look at its writes, so a full disk would pass for a printed report. Here the
-/// file is the report's own, and every failure shows.
+/// pages go to a file beside the chosen one, which takes its place only once every page is written, so a
+/// failed print leaves the earlier file as it was. A link is followed, and the file it names is replaced.
 void printToFile(const Pages& pages, const QPrinter& printer, const std::vector<int>& wanted)
 {
-    QFile file(printer.outputFileName());
-    const auto failure = [&file] {
-        return Error(
-            QString("The report could not be printed to %1: %2.").arg(file.fileName(), file.errorString()));
+    const QString name = printer.outputFileName();
+    const auto failure = [&name](const QString& reason) {
+        return Error(QString("The report could not be printed to %1: %2.").arg(name, reason));
     };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw failure();
+    // A device or a pipe would be renamed away and a plain file left in its place.
+    if (const QFileInfo target(name); target.exists() && !target.isFile())
+        throw failure("Not a regular file");
+
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        throw failure(file.errorString());
     {
         QPdfWriter pdf(&file);
         pdf.setPdfVersion(printer.pdfVersion());
@@ -36,9 +42,8 @@ void printToFile(const Pages& pages, const QPrinter& printer, const std::vector<
         pdf.setPageLayout(printer.pageLayout());
         pages.print(pdf, wanted);
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        throw failure();
+    if (!file.commit())
+        throw failure(file.errorString());
 }
 
 } // namespace

@@ -8,6 +8,11 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace quenmore {
 namespace {
@@ -33,6 +38,31 @@ protected:
     {
         return {"TITLE", {.server = "sqlite:" + databasePath, .catalog = "STATION"}, parameters};
     }
+
+    /// Prints from the open viewer to a file of this name, as though the user had typed it in the dialog.
+    void printTo(const QString& output)
+    {
+        whenShown("QPrintDialog", [&] {
+            auto& dialog = dynamic_cast<QPrintDialog&>(window());
+            dialog.printer()->setOutputFileName(output);
+            dialog.done(QDialog::Accepted);
+        });
+        click("cmdPrintReport");
+    }
+
+    /// Checks that the one message is the failure to print to this file, and that the viewer stays open.
+    void expectPrintFailed(const QString& output)
+    {
+        const QStringList messages = takeMessages();
+        ASSERT_EQ(messages.size(), 1) << output;
+        EXPECT_TRUE(
+            messages[0].startsWith("48|Quenmore|The report could not be printed to " + output + ": ") &&
+            messages[0].endsWith("."))
+            << messages[0];
+        EXPECT_TRUE(isOpen());
+    }
+
+    const QString queue = "SELECT Code, IDNum, HospNum, EmployeeCode FROM tbPatientQueue";
 
     QString textOf(const Report& report) const
     {
@@ -130,24 +160,26 @@ TEST_F(Reports, ATemplateOrPartialThatIsCutShortIsRefused)
 
 TEST_F(Reports, OnlyAPrintedReportPostsThePatient)
 {
-    const QString queue = "SELECT Code, IDNum, HospNum, EmployeeCode FROM tbPatientQueue";
+    // A device of the test's own that takes no page (a pipe where devices cannot be made), and a link to it:
+    // neither is a file that a report could replace.
+    const QString device = folder.filePath("full"), link = folder.filePath("link to full");
+    if (mknod(device.toUtf8(), S_IFCHR | 0600, makedev(1, 7)) != 0) {
+        ASSERT_EQ(mkfifo(device.toUtf8(), 0600), 0);
+    }
+    ASSERT_TRUE(QFile::link(device, link));
+    const auto kind = [](const QString& path) {
+        struct stat status {};
+        return lstat(path.toUtf8(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+    };
+    const auto deviceKind = kind(device);
+
     open("2001", "frmAPTT", [&] {
         whenShown("frmReportViewer", [&] {
             whenShown("QPrintDialog", [&] { press("Esc"); });
             click("cmdPrintReport");
-            // A device that cannot be opened, and one that takes no page.
-            for (const QString& output : {folder.filePath("no such folder/out.pdf"), QString("/dev/full")}) {
-                whenShown("QPrintDialog", [&] {
-                    auto& dialog = dynamic_cast<QPrintDialog&>(window());
-                    dialog.printer()->setOutputFileName(output);
-                    dialog.done(QDialog::Accepted);
-                });
-                click("cmdPrintReport");
-                const QStringList messages = takeMessages();
-                ASSERT_EQ(messages.size(), 1) << output;
-                EXPECT_TRUE(messages[0].startsWith("48|Quenmore|The report could not be printed"))
-                    << messages[0];
-                EXPECT_THAT(messages[0], HasText(output));
+            for (const QString& output : {folder.filePath("no such folder/out.pdf"), device, link}) {
+                printTo(output);
+                expectPrintFailed(output);
                 ASSERT_TRUE(isOpen());
             }
             press("Esc");
@@ -156,12 +188,71 @@ TEST_F(Reports, OnlyAPrintedReportPostsThePatient)
         press("Alt+P");
     });
     EXPECT_EQ(sql(queue), QStringList());
+    EXPECT_EQ(kind(device), deviceKind);
+    EXPECT_EQ(kind(link), S_IFLNK);
 
     open("2001", "frmAPTT", [&] {
         printWhenShown("APTT Result");
         press("Alt+P");
     });
     EXPECT_EQ(sql(queue), QStringList{"P|V2001|100552|MT07"});
+}
+
+TEST_F(Reports, APrintReplacesAnEarlierFileWholeAndFollowsALink)
+{
+    const QString earlier = folder.filePath("APTT.pdf"), link = folder.filePath("latest.pdf");
+    ASSERT_TRUE(QFile::link(earlier, link));
+    for (const QString& output : {earlier, link}) {
+        QFile file(earlier); // longer than a report, so that a tail of it would show
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(200'000, 'x'));
+        file.close();
+        open("2001", "frmAPTT", [&] {
+            whenShown("frmReportViewer", [&] {
+                printTo(output);
+                EXPECT_EQ(takeMessages(), QStringList());
+                EXPECT_FALSE(isOpen());
+            });
+            press("Alt+P");
+        });
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        EXPECT_TRUE(pdf.startsWith("%PDF-")) << output;
+        EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF")) << output;
+        EXPECT_THAT(textOfPdf(earlier).simplified().toStdString(), testing::HasSubstr("Request 2001"));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), earlier);
+    }
+}
+
+TEST_F(Reports, APrintOntoAFullDiskKeepsTheFileThatItWouldReplace)
+{
+    // A disk that holds the earlier file but not a report, which takes some 20 kB.
+    const QString disk = folder.filePath("disk"), earlier = disk + "/APTT.pdf";
+    ASSERT_TRUE(QDir(folder.path()).mkdir("disk"));
+    if (mount("tmpfs", disk.toUtf8(), "tmpfs", MS_NODEV | MS_NOSUID | MS_NOEXEC, "size=8k") != 0)
+        GTEST_SKIP() << "A small disk cannot be mounted here: " << strerror(errno);
+    const auto unmount = qScopeGuard([&] { EXPECT_EQ(umount(disk.toUtf8()), 0) << strerror(errno); });
+    const QByteArray content = "an earlier report\n";
+    {
+        QFile file(earlier);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+
+    open("2001", "frmAPTT", [&] {
+        whenShown("frmReportViewer", [&] {
+            printTo(earlier);
+            expectPrintFailed(earlier);
+        });
+        press("Alt+P");
+    });
+    EXPECT_EQ(sql(queue), QStringList());
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), content);
+    EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"APTT.pdf"});
 }
 
 TEST_F(Reports, QueuePostingsWaitForThePatientsOtherRequests)
