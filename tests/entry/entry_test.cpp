@@ -335,5 +335,32 @@ TEST_F(Entry, ASaveToAFileMovedOrReplacedFailsAndKeepsTheEntries)
     }
 }
 
+TEST_F(Entry, ASaveToAFileCutShortNamesTheFileAndKeepsTheEntries)
+{
+    const QString path = folder.filePath("journal.db");
+    const std::pair<const char*, double> table[] = {{"emptied", 0.0}, {"cut in half", 0.5}};
+    for (const auto& [change, kept] : table) {
+        entry.reset();
+        QFile::remove(path);
+        createEmbeddedSample(path);
+        openEmbedded(path, "LABORATORY")->run(query("PRAGMA journal_mode = DELETE"));
+        const auto size = qint64(double(QFileInfo(path).size()) * kept);
+        writeSettings("Server=sqlite:" + path);
+        entry.emplace();
+        open("2001", "frmAPTT", [&] {
+            fill("rtfComments", "Not lost");
+            QFile::resize(path, size);
+            press("Alt+S");
+            EXPECT_THAT(takeMessages(),
+                        testing::ElementsAre(
+                            testing::AllOf(HasText("16|Save_Entries"), HasText("The database file " + path))))
+                << change;
+            EXPECT_TRUE(isOpen()) << change;
+            EXPECT_EQ(textIn("rtfComments"), "Not lost") << change;
+        });
+        EXPECT_EQ(QFileInfo(path).size(), size) << change;
+    }
+}
+
 } // namespace
 } // namespace quenmore

@@ -7,6 +7,7 @@
 // - Nothing is written once the path names another file than the one opened, or the engine's write-ahead log
 //   is another: a deleted file would take the write with it, and a replaced one would leave it where nobody
 //   looks. The path is watched as it is named, so that a link turned to another file counts as a replacement.
+// - An error is named with the file whenever the file is at fault or has stopped being a Quenmore database.
 
 #include "platform/db/embedded.h"
 
@@ -96,7 +97,7 @@ public:
     explicit EmbeddedConnection(const QString& path)
         : path_(path), database_(path.toStdString(), SQLite::OPEN_READWRITE, busyTimeoutMs)
     {
-        if (database_.execAndGet("PRAGMA application_id").getInt() != applicationId)
+        if (!isQuenmoreDatabase())
             throw Error("it is not a Quenmore database");
         database_.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
         addServerFunctions(database_);
@@ -135,6 +136,11 @@ public:
     }
 
 private:
+    bool isQuenmoreDatabase()
+    {
+        return database_.execAndGet("PRAGMA application_id").getInt() == applicationId;
+    }
+
     /// Two calls of stat, which a save can well afford.
     void requireOpenedFiles() const
     {
@@ -148,16 +154,30 @@ private:
                             .arg(excerpt(writeAheadLogPath_), excerpt(path_)));
     }
 
-    /// "disk I/O error" alone would leave the reader to guess which file.
+    /// "disk I/O error" alone would leave the reader to guess which file. A file emptied under a rollback
+    /// journal reads as an empty database, whose errors look like a statement's ("no such table"), so the
+    /// file is asked again whether it is ours.
     template <typename Action>
     auto namingTheFile(Action&& action) -> decltype(action())
     {
         try {
             return action();
         } catch (const SQLite::Exception& error) {
-            if (!isFileFault(error.getErrorCode()))
-                throw;
-            throw Error(QString("The database file %1: %2.").arg(excerpt(path_), error.what()));
+            const QString file = "The database file " + excerpt(path_);
+            if (isFileFault(error.getErrorCode()))
+                throw Error(QString("%1: %2.").arg(file, error.what()));
+            if (!isStillOurs())
+                throw Error(QString("%1 is no longer a Quenmore database (%2).").arg(file, error.what()));
+            throw;
+        }
+    }
+
+    bool isStillOurs()
+    {
+        try {
+            return isQuenmoreDatabase();
+        } catch (const SQLite::Exception&) {
+            return false;
         }
     }
 
