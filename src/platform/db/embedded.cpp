@@ -141,11 +141,13 @@ private:
         return database_.execAndGet("PRAGMA application_id").getInt() == applicationId;
     }
 
-    /// Two calls of stat, which a save can well afford.
+    /// Two calls of stat, which a save can well afford. What was not done is for the caller to say: the
+    /// connection does not know whether it was a result or a queue posting.
     void requireOpenedFiles() const
     {
         const auto moved = [](const QString& what) {
-            return Error(what + " was moved, deleted or replaced after it was opened, so nothing was saved.");
+            return Error(
+                what + " was moved, deleted or replaced after it was opened, so nothing was written to it.");
         };
         if (FileIdentity::of(path_) != file_)
             throw moved("The database file " + excerpt(path_));
