@@ -271,7 +271,6 @@ TEST_F(Entry, ASaveToAFileMovedOrReplacedFailsAndKeepsTheEntries)
     const QString other = folder.filePath("other.db");
     const QString decoy = folder.filePath("shift.db");
     QDir(folder.path()).mkpath("archive/2026");
-    ASSERT_EQ(symlink("archive/shift.db", qPrintable(link)), 0);
     ASSERT_EQ(symlink("archive/2026", qPrintable(folder.filePath("now"))), 0);
     createEmbeddedSample(decoy);
     const QString workingFolder = QDir::currentPath();
