@@ -7,6 +7,8 @@
 
 #include <quenmore/automation.h>
 
+#include <QDir>
+#include <QScopeGuard>
 #include <QStringEncoder>
 
 #include <cstdio>
@@ -261,43 +263,101 @@ TEST_F(Entry, ASettingsFileThatCannotServeIsNamedWithWhatIsWrong)
 
 TEST_F(Entry, ASaveToAFileMovedOrReplacedFailsAndKeepsTheEntries)
 {
-    const QString path = folder.filePath("shift.db");
+    // A folder of links to the current files, as servers keep them: current.db -> archive/shift.db, and
+    // now -> archive/2026, so that now/.. is archive, where a reading of ".." by the text alone would make
+    // it the folder above, in which another database stands.
+    const QString path = folder.filePath("archive/shift.db");
+    const QString link = folder.filePath("current.db");
     const QString other = folder.filePath("other.db");
+    const QString decoy = folder.filePath("shift.db");
+    QDir(folder.path()).mkpath("archive/2026");
+    ASSERT_EQ(symlink("archive/2026", qPrintable(folder.filePath("now"))), 0);
+    createEmbeddedSample(decoy);
+    const QString workingFolder = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const auto restoreWorkingFolder = qScopeGuard([&] { QDir::setCurrent(workingFolder); });
+
     const auto removeAll = [&] {
         for (const char* suffix : {"", "-wal", "-shm"})
-            QFile::remove(path + suffix);
+            QFile::remove(path + suffix), QFile::remove(other + suffix);
     };
-    const std::pair<const char*, std::function<void()>> table[] = {
-        {"deleted", removeAll},
-        {"renamed over by a copy",
+    const auto removeLog = [&] { QFile::remove(path + "-wal"); };
+    struct Case {
+        const char* change;
+        QString named;
+        std::function<void()> apply;
+    };
+    const Case table[] = {
+        {"deleted", path, removeAll},
+        {"renamed over by a copy", path,
          [&] { QFile::copy(path, other), std::rename(qPrintable(other), qPrintable(path)); }},
-        {"replaced by another",
+        {"replaced by another", path,
          [&] { createEmbeddedSample(other), std::rename(qPrintable(other), qPrintable(path)); }},
-        {"its write-ahead log deleted", [&] { QFile::remove(path + "-wal"); }},
+        {"its write-ahead log deleted", path, removeLog},
+        {"its write-ahead log deleted, named through a link", link, removeLog},
+        {"its write-ahead log deleted, named by a relative path", "current.db", removeLog},
+        {"its write-ahead log deleted, named with .. after a linked folder",
+         folder.filePath("now/../shift.db"), removeLog},
+        // Whoever opens the link now finds the other file, so a result saved to the first would be lost.
+        {"named through a link that turns to another database", link,
+         [&] {
+             createEmbeddedSample(other), QFile::remove(link), symlink(qPrintable(other), qPrintable(link));
+         }},
     };
-    for (const auto& [change, apply] : table) {
+    for (const auto& [change, named, apply] : table) {
         entry.reset();
         removeAll();
         createEmbeddedSample(path);
-        writeSettings("Server=sqlite:" + path);
+        QFile::remove(link), symlink("archive/shift.db", qPrintable(link));
+        writeSettings("Server=sqlite:" + named);
         entry.emplace();
         open("2001", "frmAPTT", [&] {
             fill("rtfComments", "Not lost");
             apply();
             press("Alt+S");
-            EXPECT_THAT(takeMessages(), testing::ElementsAre(testing::AllOf(HasText("16|Save_Entries"),
-                                                                            HasText(path), HasText("moved"))))
+            EXPECT_THAT(takeMessages(), testing::ElementsAre(testing::AllOf(
+                                            HasText("16|Save_Entries"),
+                                            HasText(QDir::current().filePath(named)), HasText("moved"))))
                 << change;
             EXPECT_TRUE(isOpen()) << change;
             EXPECT_EQ(textIn("rtfComments"), "Not lost") << change;
         });
-        if (QFile::exists(path)) {
-            EXPECT_EQ(openEmbedded(path, "LABORATORY")
-                          ->run(query("SELECT * FROM tbLabResult WHERE RequestNum = '2001'"))
-                          .size(),
-                      0)
-                << change;
+        for (const QString& database : {path, other, decoy}) {
+            if (QFile::exists(database)) {
+                EXPECT_EQ(openEmbedded(database, "LABORATORY")
+                              ->run(query("SELECT * FROM tbLabResult WHERE RequestNum = '2001'"))
+                              .size(),
+                          0)
+                    << change << " " << database;
+            }
         }
+    }
+}
+
+TEST_F(Entry, ASaveToAFileCutShortNamesTheFileAndKeepsTheEntries)
+{
+    const QString path = folder.filePath("journal.db");
+    const std::pair<const char*, double> table[] = {{"emptied", 0.0}, {"cut in half", 0.5}};
+    for (const auto& [change, kept] : table) {
+        entry.reset();
+        QFile::remove(path);
+        createEmbeddedSample(path);
+        openEmbedded(path, "LABORATORY")->run(query("PRAGMA journal_mode = DELETE"));
+        const auto size = qint64(double(QFileInfo(path).size()) * kept);
+        writeSettings("Server=sqlite:" + path);
+        entry.emplace();
+        open("2001", "frmAPTT", [&] {
+            fill("rtfComments", "Not lost");
+            QFile::resize(path, size);
+            press("Alt+S");
+            EXPECT_THAT(takeMessages(),
+                        testing::ElementsAre(
+                            testing::AllOf(HasText("16|Save_Entries"), HasText("The database file " + path))))
+                << change;
+            EXPECT_TRUE(isOpen()) << change;
+            EXPECT_EQ(textIn("rtfComments"), "Not lost") << change;
+        });
+        EXPECT_EQ(QFileInfo(path).size(), size) << change;
     }
 }
 

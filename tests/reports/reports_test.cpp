@@ -255,6 +255,27 @@ TEST_F(Reports, APrintOntoAFullDiskKeepsTheFileThatItWouldReplace)
               QStringList{"APTT.pdf"});
 }
 
+TEST_F(Reports, AQueuePostingRefusedAtPrintTimeSaysWhatWasNotDone)
+{
+    const QString other = folder.filePath("other.db");
+    createEmbeddedSample(other);
+    open("2001", "frmAPTT", [&] {
+        fill("txtResult(1)", "31");
+        whenShown("frmReportViewer", [&] {
+            std::rename(qPrintable(other), qPrintable(databasePath));
+            printTo(printedPath);
+            EXPECT_THAT(takeMessages(),
+                        testing::ElementsAre(testing::AllOf(
+                            HasText("48|Quenmore|"), HasText("patient was not posted to the queue"),
+                            HasText(databasePath), testing::Not(HasText("nothing was saved")))));
+        });
+        press("Alt+P");
+    });
+    // The test's own connection still reads the file that the save wrote to.
+    EXPECT_EQ(sql("SELECT PatientValue FROM tbLabResultAPTT"), QStringList{"31"});
+    EXPECT_EQ(sql("SELECT * FROM tbPatientQueue"), QStringList());
+}
+
 TEST_F(Reports, QueuePostingsWaitForThePatientsOtherRequests)
 {
     struct Case {

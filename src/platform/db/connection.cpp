@@ -7,7 +7,6 @@
 #include "platform/text/strings.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace quenmore {
 
@@ -38,15 +37,17 @@ QString absoluteServer(const QString& server)
 {
     if (!server.startsWith(embedded))
         return server;
-    return embedded + QDir::cleanPath(QFileInfo(server.mid(embedded.size())).absoluteFilePath());
+    return embedded + absoluteDatabasePath(server.mid(embedded.size()));
 }
 
 bool sameServer(const QString& one, const QString& other)
 {
-    // Host names are told apart without regard to case; file names are not.
+    // Host names are told apart without regard to case; file names are not. Paths are compared tidied, so
+    // that "./lab.db" is "lab.db"; what is opened is the path untidied, as the system reads it.
     const QString first = absoluteServer(one.trimmed());
     const QString second = absoluteServer(other.trimmed());
-    return first.startsWith(embedded) ? first == second : sameName(first, second);
+    return first.startsWith(embedded) ? QDir::cleanPath(first) == QDir::cleanPath(second)
+                                      : sameName(first, second);
 }
 
 Transaction::Transaction(Connection& connection) : connection_(connection)

@@ -4,8 +4,10 @@
 // - Whatever writes takes the write lock as it begins, so that two workstations queue and neither fails
 // halfway.
 // - A procedure call is atomic, inside a transaction or outside one.
-// - Nothing is written once the path names another file than the one opened, or another write-ahead log: a
-//   deleted file would take the write with it, and a replaced one would leave it where nobody looks.
+// - Nothing is written once the path names another file than the one opened, or the engine's write-ahead log
+//   is another: a deleted file would take the write with it, and a replaced one would leave it where nobody
+//   looks. The path is watched as it is named, so that a link turned to another file counts as a replacement.
+// - An error is named with the file whenever the file is at fault or has stopped being a Quenmore database.
 
 #include "platform/db/embedded.h"
 
@@ -95,16 +97,22 @@ public:
     explicit EmbeddedConnection(const QString& path)
         : path_(path), database_(path.toStdString(), SQLite::OPEN_READWRITE, busyTimeoutMs)
     {
-        if (database_.execAndGet("PRAGMA application_id").getInt() != applicationId)
+        if (!isQuenmoreDatabase())
             throw Error("it is not a Quenmore database");
         database_.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
         addServerFunctions(database_);
-        // The first read has opened the write-ahead log, which stays while any connection is open.
-        file_ = FileIdentity::of(path_);
-        if (!file_)
-            throw Error("it was removed as it was opened");
-        if (database_.execAndGet("PRAGMA journal_mode").getString() == "wal")
-            writeAheadLog_ = FileIdentity::of(walPath());
+        // The engine follows links, and keeps its log beside the file that it reaches, not beside the link.
+        // The first read has opened the log, which stays while any connection is open.
+        const char* const file = sqlite3_db_filename(database_.getHandle(), "main");
+        file_ = FileIdentity::of(QFile::decodeName(file));
+        if (!file_ || FileIdentity::of(path_) != file_)
+            throw Error("it was removed or replaced as it was opened");
+        if (database_.execAndGet("PRAGMA journal_mode").getString() == "wal") {
+            writeAheadLogPath_ = QFile::decodeName(sqlite3_filename_wal(file));
+            writeAheadLog_ = FileIdentity::of(writeAheadLogPath_);
+            if (!writeAheadLog_)
+                throw Error("its write-ahead log was removed as it was opened");
+        }
     }
 
     Rows run(const Statement& statement) override
@@ -128,30 +136,50 @@ public:
     }
 
 private:
-    QString walPath() const { return path_ + "-wal"; }
+    bool isQuenmoreDatabase()
+    {
+        return database_.execAndGet("PRAGMA application_id").getInt() == applicationId;
+    }
 
-    /// Two calls of stat, which a save can well afford.
+    /// Two calls of stat, which a save can well afford. What was not done is for the caller to say: the
+    /// connection does not know whether it was a result or a queue posting.
     void requireOpenedFiles() const
     {
         const auto moved = [](const QString& what) {
-            return Error(what + " was moved, deleted or replaced after it was opened, so nothing was saved.");
+            return Error(
+                what + " was moved, deleted or replaced after it was opened, so nothing was written to it.");
         };
         if (FileIdentity::of(path_) != file_)
             throw moved("The database file " + excerpt(path_));
-        if (writeAheadLog_ && FileIdentity::of(walPath()) != writeAheadLog_)
-            throw moved("The write-ahead log of the database file " + excerpt(path_));
+        if (writeAheadLog_ && FileIdentity::of(writeAheadLogPath_) != writeAheadLog_)
+            throw moved(QString("The write-ahead log %1 of the database file %2")
+                            .arg(excerpt(writeAheadLogPath_), excerpt(path_)));
     }
 
-    /// "disk I/O error" alone would leave the reader to guess which file.
+    /// "disk I/O error" alone would leave the reader to guess which file. A file emptied under a rollback
+    /// journal reads as an empty database, whose errors look like a statement's ("no such table"), so the
+    /// file is asked again whether it is ours.
     template <typename Action>
     auto namingTheFile(Action&& action) -> decltype(action())
     {
         try {
             return action();
         } catch (const SQLite::Exception& error) {
-            if (!isFileFault(error.getErrorCode()))
-                throw;
-            throw Error(QString("The database file %1: %2.").arg(excerpt(path_), error.what()));
+            const QString file = "The database file " + excerpt(path_);
+            if (isFileFault(error.getErrorCode()))
+                throw Error(QString("%1: %2.").arg(file, error.what()));
+            if (!isStillOurs())
+                throw Error(QString("%1 is no longer a Quenmore database (%2).").arg(file, error.what()));
+            throw;
+        }
+    }
+
+    bool isStillOurs()
+    {
+        try {
+            return isQuenmoreDatabase();
+        } catch (const SQLite::Exception&) {
+            return false;
         }
     }
 
@@ -236,7 +264,8 @@ private:
     const QString path_;
     SQLite::Database database_;
     std::optional<FileIdentity> file_;                    // never empty once constructed
-    std::optional<FileIdentity> writeAheadLog_;           // unknown where the database keeps none
+    QString writeAheadLogPath_;                           // where the engine keeps it
+    std::optional<FileIdentity> writeAheadLog_;           // empty where the database keeps none
     std::map<std::string, SQLite::Statement> statements_; // few, because no value is ever part of a text
     std::map<std::pair<QString, std::string>, std::vector<std::pair<std::size_t, int>>> bindings_;
 };
@@ -249,13 +278,18 @@ void runScripts(SQLite::Database& database, const QString& folder)
 
 } // namespace
 
+QString absoluteDatabasePath(const QString& path)
+{
+    return QDir::current().filePath(path);
+}
+
 std::unique_ptr<Connection> openEmbedded(const QString& path, const QString& catalog)
 {
     requireCatalog(catalog);
     if (const QString fault = whyNotAFile(path); !fault.isEmpty())
         throw Error(QString("The database file %1 %2.").arg(excerpt(path), fault));
     try {
-        return std::make_unique<EmbeddedConnection>(QFileInfo(path).absoluteFilePath());
+        return std::make_unique<EmbeddedConnection>(absoluteDatabasePath(path));
     } catch (const std::exception& error) {
         throw Error(QString("Cannot open the database file %1: %2.").arg(excerpt(path), error.what()));
     }
@@ -263,7 +297,7 @@ std::unique_ptr<Connection> openEmbedded(const QString& path, const QString& cat
 
 void createEmbeddedSample(const QString& path)
 {
-    QFile file(QFileInfo(path).absoluteFilePath());
+    QFile file(absoluteDatabasePath(path));
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw Error(QString("Cannot create %1: %2.").arg(excerpt(path), file.errorString()));
     file.close();
