@@ -100,19 +100,27 @@ Medians openingSemenAnalysis()
     });
 }
 
+/// From the click until the window has closed, against as many commits of one row as the save made.
 Medians savingPanel()
 {
     Laboratory lab;
     const QString request = lab.addPanel(25, false);
+    QStringList commits;
     const auto save = [&] {
         double elapsed = 0;
         lab.open(request, [&](QWidget& window) {
             fillResults(window);
-            elapsed = lab.save(window);
+            const auto saved = lab.save(window);
+            elapsed = saved.milliseconds;
+            commits = saved.commits;
         });
         return elapsed;
     };
-    return interleaved(rounds, save, [&] { return lab.commitOneRow(); });
+    Medians medians = interleaved(rounds, save, [&] { return lab.commitRows(int(commits.size())); });
+    medians.floorIs = QString("%1 durable commits of one row, as the save made: %2")
+                          .arg(commits.size())
+                          .arg(commits.join(", "));
+    return medians;
 }
 
 /// A report is opened by its window, which knows the template and its parameters.
