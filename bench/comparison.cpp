@@ -3,9 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 
 namespace quenmore {
 namespace {
+
+/// What each floor stands for, by the name of its figure, where one says.
+std::map<std::string, QString> floorsAre;
 
 double median(std::vector<double> values)
 {
@@ -24,8 +28,11 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            std::printf("%-36s ", run.run_name.function_name.c_str());
+            const std::string& name = run.run_name.function_name;
+            std::printf("%-36s ", name.c_str());
             allKept &= printOutcome(run);
+            if (const QString& floorIs = floorsAre[name]; !floorIs.isEmpty())
+                std::printf("    the floor: %s\n", qPrintable(floorIs));
             std::fflush(stdout);
         }
     }
@@ -69,7 +76,8 @@ void compare(const QString& name, double limit, const char* unit, std::function<
     benchmark::RegisterBenchmark(qPrintable(name), [=](benchmark::State& state) {
         try {
             for ([[maybe_unused]] auto once : state) {
-                const auto [figure, floor] = measure();
+                const auto [figure, floor, floorIs] = measure();
+                floorsAre[qPrintable(name)] = floorIs;
                 state.counters = {{"figure", figure}, {"floor", floor}, {"limit", limit}};
                 state.SetLabel(unit);
             }

@@ -17,6 +17,7 @@ inline double millisecondsSince(Clock::time_point start)
 struct Medians {
     double figure;
     double floor;
+    QString floorIs = {}; ///< what the floor stands for, where the name alone does not tell
 };
 
 /// Takes the two measurements in turn, so that whatever else the machine is doing weighs on both alike. A

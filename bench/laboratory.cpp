@@ -2,34 +2,77 @@
 
 #include "platform/db/embedded.h"
 #include "platform/text/numbers.h"
+#include "platform/text/strings.h"
 #include "platform/ui/grid.h"
 #include "shared/settings.h"
 #include "shared/state.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 namespace quenmore {
 namespace {
 
 std::optional<clsResultEntry> component;
 const Laboratory* connected = nullptr;
-std::optional<Clock::time_point> lastCommit;
 
+/// A save in progress, and what it has made durable so far.
+struct Counting {
+    Connection& observer; ///< another connection to the same file
+    QString dataVersion;  ///< the observer's, which changes with every commit that another connection makes
+    QStringList commits;
+};
+std::optional<Counting> counting;
+
+QString dataVersion(Connection& connection)
+{
+    return (*connection.firstRow(query("PRAGMA data_version")))[0].text();
+}
+
+/// Tells which of a save's statements made a durable commit: its transaction, and any statement outside one
+/// that wrote, since that commits on its own. A statement that changed nothing leaves nothing to put on the
+/// disk, and the observer does not see it.
 class TimedConnection : public Connection {
 public:
     explicit TimedConnection(std::unique_ptr<Connection> real) : real_(std::move(real)) {}
 
-    Rows run(const Statement& statement) override { return real_->run(statement); }
-    void begin() override { real_->begin(); }
-    void rollback() override { real_->rollback(); }
+    Rows run(const Statement& statement) override
+    {
+        Rows rows = real_->run(statement);
+        if (!inTransaction_)
+            noteCommit(statement.kind == Statement::Kind::Procedure ? statement.text
+                                                                    : excerpt(statement.text));
+        return rows;
+    }
+    void begin() override
+    {
+        real_->begin();
+        inTransaction_ = true;
+    }
+    void rollback() override
+    {
+        inTransaction_ = false;
+        real_->rollback();
+    }
     void commit() override
     {
         real_->commit();
-        lastCommit = Clock::now();
+        inTransaction_ = false;
+        noteCommit("the save's transaction");
     }
 
 private:
+    static void noteCommit(const QString& what)
+    {
+        if (!counting)
+            return;
+        const QString now = dataVersion(counting->observer);
+        if (now != std::exchange(counting->dataVersion, now))
+            counting->commits << what;
+    }
+
     std::unique_ptr<Connection> real_;
+    bool inTransaction_ = false;
 };
 
 /// Halfway between the row's limits, so that the save asks no question.
@@ -83,14 +126,18 @@ double Laboratory::open(const QString& request, const Steps& steps)
     return whenPainted([&] { component->Show_ResultEntry(request.toStdString()); }, steps);
 }
 
-double Laboratory::save(QWidget& window)
+Laboratory::Saved Laboratory::save(QWidget& window)
 {
-    lastCommit.reset();
+    counting.emplace(*direct_, dataVersion(*direct_));
+    const auto stopCounting = qScopeGuard([] { counting.reset(); });
     const auto start = Clock::now();
     click(window, "cmdVerify");
-    if (!lastCommit)
+    const double elapsed = millisecondsSince(start);
+    if (window.isVisible())
+        throw Error("The window stayed open after the save.");
+    if (counting->commits.isEmpty())
         throw Error("Nothing was saved.");
-    return std::chrono::duration<double, std::milli>(*lastCommit - start).count();
+    return {elapsed, counting->commits};
 }
 
 double Laboratory::openAndSave(const QString& request)
@@ -104,10 +151,11 @@ double Laboratory::openAndSave(const QString& request)
     return millisecondsSince(start);
 }
 
-double Laboratory::commitOneRow()
+double Laboratory::commitRows(int commits)
 {
     const auto start = Clock::now();
-    direct_->run(query("INSERT INTO OneRow DEFAULT VALUES"));
+    for (int commit = 0; commit < commits; ++commit)
+        direct_->run(query("INSERT INTO OneRow DEFAULT VALUES"));
     return millisecondsSince(start);
 }
 

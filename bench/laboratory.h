@@ -18,12 +18,18 @@ public:
 
     /// Milliseconds from `Show_ResultEntry` to the first paint.
     double open(const QString& request, const Steps& steps = {});
-    /// Milliseconds from "Verify && Save" in an open window to the commit.
-    double save(QWidget& window);
+    /// What a user waits for in a save, and what it made durable.
+    struct Saved {
+        /// From the click on "Verify && Save" until the window has closed.
+        double milliseconds;
+        /// In order: "the save's transaction", or the statement that committed on its own.
+        QStringList commits;
+    };
+    Saved save(QWidget& window);
     /// Milliseconds for opening, filling in any result grid, saving and closing.
     double openAndSave(const QString& request);
-    /// Milliseconds for one durable commit of one row.
-    double commitOneRow();
+    /// Milliseconds for that many durable commits of one row each.
+    double commitRows(int commits);
 
     /// Adds a request for a panel of that many items, and returns its number. With formulas, every fifth item
     /// is the ratio of two others.

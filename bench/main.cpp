@@ -24,23 +24,74 @@ namespace {
 
 constexpr int rounds = 21;
 
-/// The floor of an opening: 30 labelled fields in a dialog of the window's own size, because under X the
-/// first paint of a window costs more the larger it is. Three columns of ten let it shrink to nearly any
-/// window; one smaller than that still gets the fields' least size.
-double bareDialog(QSize size)
+QString sizeText(QSize size)
 {
-    return whenPainted([size] {
-        QDialog dialog;
-        auto* columns = new QHBoxLayout(&dialog);
-        for (int column = 0; column < 3; ++column) {
+    return QString("%1x%2").arg(size.width()).arg(size.height());
+}
+
+/// Labelled fields in columns: the bare controls of a floor dialog.
+struct Fields {
+    static constexpr int atMost = 30;
+
+    int rows;
+    int columns;
+
+    int count() const { return rows * columns; }
+
+    void layOut(QDialog& dialog) const
+    {
+        auto* layout = new QHBoxLayout(&dialog);
+        for (int column = 0; column < columns; ++column) {
             auto* form = new QFormLayout;
-            for (int field = 1; field <= 10; ++field)
-                form->addRow(QString("Field %1").arg(10 * column + field), new QLineEdit);
-            columns->addLayout(form);
+            for (int row = 1; row <= rows; ++row)
+                form->addRow(QString("Field %1").arg(rows * column + row), new QLineEdit);
+            layout->addLayout(form);
         }
-        dialog.resize(size);
-        dialog.exec();
-    });
+    }
+
+    /// As many as a dialog of that size holds, up to thirty in columns of up to ten. Of the arrangements of
+    /// thirty, the narrowest comes first: three columns of ten.
+    static Fields fitting(QSize size)
+    {
+        Fields most{0, 0};
+        for (int columns = 1; columns <= atMost; ++columns) {
+            for (int rows = 1; rows <= std::min(10, atMost / columns); ++rows) {
+                const Fields fields{rows, columns};
+                if (fields.count() > most.count() && fields.fit(size))
+                    most = fields;
+            }
+        }
+        if (most.count() == 0)
+            throw Error("Not one field fits in " + sizeText(size) + '.');
+        return most;
+    }
+
+    bool fit(QSize size) const
+    {
+        QDialog dialog;
+        layOut(dialog);
+        const QSize least = dialog.minimumSizeHint();
+        return least.width() <= size.width() && least.height() <= size.height();
+    }
+};
+
+/// The floor of an opening: labelled fields in a dialog of the window's own size, because under X the first
+/// paint of a window costs more the larger it is. Thirty fields fill an ordinary window; a smaller one gets
+/// as many as it holds, since the dialog could not be smaller than they need.
+double bareDialog(QSize size, Fields fields)
+{
+    return whenPainted(
+        [&] {
+            QDialog dialog;
+            fields.layOut(dialog);
+            dialog.resize(size);
+            dialog.exec();
+        },
+        [&](QWidget& dialog) {
+            if (dialog.size() != size)
+                throw Error("The floor dialog is " + sizeText(dialog.size()) + ", and its window " +
+                            sizeText(size) + '.');
+        });
 }
 
 /// Measures an opening against the bare dialog at the size of the window that it opened, which the first,
@@ -48,8 +99,18 @@ double bareDialog(QSize size)
 Medians openingBeside(const std::function<double(QSize& size)>& open)
 {
     QSize size;
-    return interleaved(
-        rounds, [&] { return open(size); }, [&] { return bareDialog(size); });
+    std::optional<Fields> fields;
+    Medians medians = interleaved(
+        rounds, [&] { return open(size); },
+        [&] {
+            if (!fields)
+                fields = Fields::fitting(size);
+            return bareDialog(size, *fields);
+        });
+    if (fields->count() < Fields::atMost)
+        medians.floorIs =
+            QString("%1 fields, as many as the window's %2 holds").arg(fields->count()).arg(sizeText(size));
+    return medians;
 }
 
 double bareDocument()
@@ -100,19 +161,27 @@ Medians openingSemenAnalysis()
     });
 }
 
+/// From the click until the window has closed, against as many commits of one row as the save made.
 Medians savingPanel()
 {
     Laboratory lab;
     const QString request = lab.addPanel(25, false);
+    QStringList commits;
     const auto save = [&] {
         double elapsed = 0;
         lab.open(request, [&](QWidget& window) {
             fillResults(window);
-            elapsed = lab.save(window);
+            const auto saved = lab.save(window);
+            elapsed = saved.milliseconds;
+            commits = saved.commits;
         });
         return elapsed;
     };
-    return interleaved(rounds, save, [&] { return lab.commitOneRow(); });
+    Medians medians = interleaved(rounds, save, [&] { return lab.commitRows(int(commits.size())); });
+    medians.floorIs = QString("%1 durable commits of one row, as the save made: %2")
+                          .arg(commits.size())
+                          .arg(commits.join(", "));
+    return medians;
 }
 
 /// A report is opened by its window, which knows the template and its parameters.
