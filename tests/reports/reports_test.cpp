@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 
 namespace quenmore {
 namespace {
@@ -195,6 +196,15 @@ TEST_F(Reports, APageIsReadOnlyFromTheDatabaseThatTheSaveWroteTo)
 {
     const QString other = folder.filePath("other.db");
     createEmbeddedSample(other);
+    // Another name of each file, and a working directory below the database's folder.
+    QDir(folder.path()).mkdir("sub");
+    QFile::link(databasePath, folder.filePath("link.db"));
+    QFile::link(folder.path(), folder.filePath("alias"));
+    QFile::link(other, folder.filePath("other-link.db"));
+    const QString workingDirectory = QDir::currentPath();
+    const auto backHome = qScopeGuard([&] { QDir::setCurrent(workingDirectory); });
+    QDir::setCurrent(folder.filePath("sub"));
+
     const QString sameFile = "Server=sqlite:" + folder.path() + "/./lab.db\nUser=someone";
     struct Case {
         QString settings;
@@ -204,7 +214,15 @@ TEST_F(Reports, APageIsReadOnlyFromTheDatabaseThatTheSaveWroteTo)
     const Case table[] = {{"Server=sqlite:" + other, true, false},
                           {"Server=sqlite:" + other, false, false},
                           {"Server=db.example.org", false, false},
-                          {sameFile, true, true}};
+                          {"Server=sqlite:" + folder.filePath("other-link.db"), false, false},
+                          {"Server=sqlite:lab.db", false, false}, // the working directory holds none
+                          {"Server=sqlite:" + folder.filePath("sub/lab.db"), false, false},
+                          {sameFile, true, true},
+                          {"Server=sqlite:" + folder.filePath("link.db"), false, true},
+                          {"Server=sqlite:" + folder.filePath("alias/lab.db"), false, true},
+                          {"Server=sqlite:" + folder.filePath("sub/../lab.db"), false, true},
+                          {"Server=sqlite:../lab.db", false, true},
+                          {"Server=sqlite:./../alias/link.db", false, true}};
     int value = 30;
     for (const auto& [settings, beforeTheRequest, prints] : table) {
         const QString typed = QString::number(++value);
@@ -218,7 +236,8 @@ TEST_F(Reports, APageIsReadOnlyFromTheDatabaseThatTheSaveWroteTo)
             press("Alt+P");
         });
         if (prints) {
-            EXPECT_THAT(printed, testing::AllOf(HasText(typed), HasText("Request 2001")));
+            EXPECT_THAT(printed, testing::AllOf(HasText(typed), HasText("Request 2001"))) << settings;
+            EXPECT_THAT(takeMessages(), testing::IsEmpty()) << settings;
         } else {
             EXPECT_THAT(takeMessages(),
                         testing::ElementsAre(testing::AllOf(HasText("48|Quenmore|"), HasText("not printed"))))

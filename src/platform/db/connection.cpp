@@ -21,6 +21,14 @@ namespace {
 
 const QString embedded = QStringLiteral("sqlite:");
 
+/// The file itself, whichever links lead to it. One that is not there is known only by its name.
+QString embeddedFile(const QString& absoluteServer)
+{
+    const QString path = absoluteServer.mid(embedded.size());
+    const QString target = QFileInfo(path).canonicalFilePath();
+    return target.isEmpty() ? path : target;
+}
+
 } // namespace
 
 std::unique_ptr<Connection> openConnection(const QString& connectionString)
@@ -43,10 +51,14 @@ QString absoluteServer(const QString& server)
 
 bool sameServer(const QString& one, const QString& other)
 {
-    // Host names are told apart without regard to case; file names are not.
     const QString first = absoluteServer(one.trimmed());
     const QString second = absoluteServer(other.trimmed());
-    return first.startsWith(embedded) ? first == second : sameName(first, second);
+    if (first.startsWith(embedded) != second.startsWith(embedded))
+        return false;
+    if (first.startsWith(embedded))
+        return embeddedFile(first) == embeddedFile(second);
+    const std::optional<ServerAddress> address = serverAddress(first);
+    return address && address == serverAddress(second);
 }
 
 Transaction::Transaction(Connection& connection) : connection_(connection)
