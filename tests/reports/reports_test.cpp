@@ -2,6 +2,7 @@
 #include "platform/report/report.h"
 #include "reports/report_procedures.h"
 #include "shared/patient_queue.h"
+#include "shared/settings.h"
 #include "shared/state.h"
 #include "support/lab_fixture.h"
 
@@ -9,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScopeGuard>
+#include <QStringEncoder>
 
 namespace quenmore {
 namespace {
@@ -247,6 +249,41 @@ TEST_F(Reports, APageIsReadOnlyFromTheDatabaseThatTheSaveWroteTo)
         writeSettings("Server=sqlite:" + databasePath);
     }
     EXPECT_EQ(openEmbedded(other, "LABORATORY")->run(query("SELECT * FROM tbLabResultAPTT")).size(), 0);
+}
+
+TEST_F(Reports, SettingsThatCannotBeReadOrNameNoDatabaseStopThePrintAndSayWhy)
+{
+    const QByteArray settings = "[Connection]\nServer=sqlite:" + databasePath.toUtf8() + "\nUser=Pe";
+    struct Case {
+        QByteArray bytes; // none: the file is removed
+        const char* fault;
+    };
+    const Case table[] = {
+        {{}, "does not exist"},
+        {QStringEncoder(QStringEncoder::Utf16LE)(QString::fromUtf8(settings + "ña")), "not UTF-8"}, // UTF-16
+        {settings + '\xf1' + 'a', "not UTF-8"},                                                     // Latin-1
+        {"[Connection]\nUser=lab\n", "name no database"}};
+    int value = 30;
+    for (const auto& [bytes, fault] : table) {
+        const QString typed = QString::number(++value);
+        open("2001", "frmAPTT", [&] {
+            fill("txtResult(1)", typed);
+            QFile file(settingsPath());
+            if (bytes.isEmpty()) {
+                ASSERT_TRUE(file.remove());
+            } else {
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                ASSERT_EQ(file.write(bytes), bytes.size());
+                file.close();
+            }
+            press("Alt+P");
+        });
+        EXPECT_THAT(takeMessages(),
+                    testing::ElementsAre(testing::AllOf(HasText("48|Quenmore|The report is not printed"),
+                                                        HasText(settingsPath()), HasText(fault))))
+            << fault;
+        EXPECT_EQ(sql("SELECT PatientValue FROM tbLabResultAPTT"), QStringList{typed});
+    }
 }
 
 } // namespace
