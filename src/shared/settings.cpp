@@ -31,14 +31,13 @@ QString settingsPath()
     return (folder.isEmpty() ? QDir::homePath() + "/.config" : folder) + "/TALVEN Current User.conf";
 }
 
-LogOn readSettings()
-{
-    if (!QFileInfo::exists(settingsPath()))
-        return {};
+namespace {
 
+LogOn settingsIn(const QString& text)
+{
     QHash<QString, QString> values;
     bool inSection = false;
-    for (const QString& line : readTextFile(settingsPath(), "settings file").split('\n')) {
+    for (const QString& line : text.split('\n')) {
         if (line.trimmed().startsWith('['))
             inSection = sameName(line.trimmed(), u"[Connection]");
         else if (inSection)
@@ -50,14 +49,37 @@ LogOn readSettings()
             .password = values["password"]};
 }
 
+QString readSettingsFile()
+{
+    return readTextFile(settingsPath(), "settings file");
+}
+
+} // namespace
+
+LogOn readSettings()
+{
+    return QFileInfo::exists(settingsPath()) ? settingsIn(readSettingsFile()) : LogOn{};
+}
+
 void requireSettingsNaming(const QString& server)
 {
-    const QString named = readSettings().server;
+    const QString notPrinted = "The report is not printed, because ";
+    QString named;
+    try {
+        // A missing file is a fault here, as an unreadable one is: without it the database cannot be checked.
+        named = settingsIn(readSettingsFile()).server;
+    } catch (const Error& error) {
+        throw Error(notPrinted + "the settings that name its database cannot be read. " + error.what());
+    }
+    if (isBlank(named))
+        throw Error(notPrinted +
+                    QString("the settings (%1) now name no database, and this program works on \"%2\".")
+                        .arg(excerpt(settingsPath()), excerpt(server)));
     if (!sameServer(named, server))
-        throw Error(
-            QString("The report is not printed, because the settings (%1) now name the database \"%2\" "
-                    "and not \"%3\", which this program works on.")
-                .arg(excerpt(settingsPath()), excerpt(named), excerpt(server)));
+        throw Error(notPrinted +
+                    QString("the settings (%1) now name the database \"%2\" and not \"%3\", which "
+                            "this program works on.")
+                        .arg(excerpt(settingsPath()), excerpt(named), excerpt(server)));
 }
 
 QString connectionStringFor(const QString& catalog)

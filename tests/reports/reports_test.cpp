@@ -2,6 +2,7 @@
 #include "platform/report/report.h"
 #include "reports/report_procedures.h"
 #include "shared/patient_queue.h"
+#include "shared/settings.h"
 #include "shared/state.h"
 #include "support/lab_fixture.h"
 
@@ -9,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScopeGuard>
+#include <QStringEncoder>
 
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -307,6 +309,15 @@ TEST_F(Reports, APageIsReadOnlyFromTheDatabaseThatTheSaveWroteTo)
 {
     const QString other = folder.filePath("other.db");
     createEmbeddedSample(other);
+    // Another name of each file, and a working directory below the database's folder.
+    QDir(folder.path()).mkdir("sub");
+    QFile::link(databasePath, folder.filePath("link.db"));
+    QFile::link(folder.path(), folder.filePath("alias"));
+    QFile::link(other, folder.filePath("other-link.db"));
+    const QString workingDirectory = QDir::currentPath();
+    const auto backHome = qScopeGuard([&] { QDir::setCurrent(workingDirectory); });
+    QDir::setCurrent(folder.filePath("sub"));
+
     const QString sameFile = "Server=sqlite:" + folder.path() + "/./lab.db\nUser=someone";
     struct Case {
         QString settings;
@@ -316,7 +327,15 @@ TEST_F(Reports, APageIsReadOnlyFromTheDatabaseThatTheSaveWroteTo)
     const Case table[] = {{"Server=sqlite:" + other, true, false},
                           {"Server=sqlite:" + other, false, false},
                           {"Server=db.example.org", false, false},
-                          {sameFile, true, true}};
+                          {"Server=sqlite:" + folder.filePath("other-link.db"), false, false},
+                          {"Server=sqlite:lab.db", false, false}, // the working directory holds none
+                          {"Server=sqlite:" + folder.filePath("sub/lab.db"), false, false},
+                          {sameFile, true, true},
+                          {"Server=sqlite:" + folder.filePath("link.db"), false, true},
+                          {"Server=sqlite:" + folder.filePath("alias/lab.db"), false, true},
+                          {"Server=sqlite:" + folder.filePath("sub/../lab.db"), false, true},
+                          {"Server=sqlite:../lab.db", false, true},
+                          {"Server=sqlite:./../alias/link.db", false, true}};
     int value = 30;
     for (const auto& [settings, beforeTheRequest, prints] : table) {
         const QString typed = QString::number(++value);
@@ -330,7 +349,8 @@ TEST_F(Reports, APageIsReadOnlyFromTheDatabaseThatTheSaveWroteTo)
             press("Alt+P");
         });
         if (prints) {
-            EXPECT_THAT(printed, testing::AllOf(HasText(typed), HasText("Request 2001")));
+            EXPECT_THAT(printed, testing::AllOf(HasText(typed), HasText("Request 2001"))) << settings;
+            EXPECT_THAT(takeMessages(), testing::IsEmpty()) << settings;
         } else {
             EXPECT_THAT(takeMessages(),
                         testing::ElementsAre(testing::AllOf(HasText("48|Quenmore|"), HasText("not printed"))))
@@ -340,6 +360,41 @@ TEST_F(Reports, APageIsReadOnlyFromTheDatabaseThatTheSaveWroteTo)
         writeSettings("Server=sqlite:" + databasePath);
     }
     EXPECT_EQ(openEmbedded(other, "LABORATORY")->run(query("SELECT * FROM tbLabResultAPTT")).size(), 0);
+}
+
+TEST_F(Reports, SettingsThatCannotBeReadOrNameNoDatabaseStopThePrintAndSayWhy)
+{
+    const QByteArray settings = "[Connection]\nServer=sqlite:" + databasePath.toUtf8() + "\nUser=Pe";
+    struct Case {
+        QByteArray bytes; // none: the file is removed
+        const char* fault;
+    };
+    const Case table[] = {
+        {{}, "does not exist"},
+        {QStringEncoder(QStringEncoder::Utf16LE)(QString::fromUtf8(settings + "ña")), "not UTF-8"}, // UTF-16
+        {settings + '\xf1' + 'a', "not UTF-8"},                                                     // Latin-1
+        {"[Connection]\nUser=lab\n", "name no database"}};
+    int value = 30;
+    for (const auto& [bytes, fault] : table) {
+        const QString typed = QString::number(++value);
+        open("2001", "frmAPTT", [&] {
+            fill("txtResult(1)", typed);
+            QFile file(settingsPath());
+            if (bytes.isEmpty()) {
+                ASSERT_TRUE(file.remove());
+            } else {
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                ASSERT_EQ(file.write(bytes), bytes.size());
+                file.close();
+            }
+            press("Alt+P");
+        });
+        EXPECT_THAT(takeMessages(),
+                    testing::ElementsAre(testing::AllOf(HasText("48|Quenmore|The report is not printed"),
+                                                        HasText(settingsPath()), HasText(fault))))
+            << fault;
+        EXPECT_EQ(sql("SELECT PatientValue FROM tbLabResultAPTT"), QStringList{typed});
+    }
 }
 
 } // namespace

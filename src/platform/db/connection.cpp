@@ -7,6 +7,7 @@
 #include "platform/text/strings.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace quenmore {
 
@@ -19,6 +20,14 @@ std::optional<Row> Connection::firstRow(const Statement& statement)
 namespace {
 
 const QString embedded = QStringLiteral("sqlite:");
+
+/// The file itself, whichever links lead to it. One that is not there is known only by its name.
+QString embeddedFile(const QString& absoluteServer)
+{
+    const QString path = absoluteServer.mid(embedded.size());
+    const QString target = QFileInfo(path).canonicalFilePath();
+    return target.isEmpty() ? path : target;
+}
 
 } // namespace
 
@@ -42,12 +51,14 @@ QString absoluteServer(const QString& server)
 
 bool sameServer(const QString& one, const QString& other)
 {
-    // Host names are told apart without regard to case; file names are not. Paths are compared tidied, so
-    // that "./lab.db" is "lab.db"; what is opened is the path untidied, as the system reads it.
     const QString first = absoluteServer(one.trimmed());
     const QString second = absoluteServer(other.trimmed());
-    return first.startsWith(embedded) ? QDir::cleanPath(first) == QDir::cleanPath(second)
-                                      : sameName(first, second);
+    if (first.startsWith(embedded) != second.startsWith(embedded))
+        return false;
+    if (first.startsWith(embedded))
+        return embeddedFile(first) == embeddedFile(second);
+    const std::optional<ServerAddress> address = serverAddress(first);
+    return address && address == serverAddress(second);
 }
 
 Transaction::Transaction(Connection& connection) : connection_(connection)

@@ -31,7 +31,7 @@ std::unique_ptr<Connection> openConnection(const QString& connectionString);
 /// elsewhere: an embedded file's path is made absolute.
 QString absoluteServer(const QString& server);
 
-/// Whether two servers name the same database: the same file, or the same server by the same name.
+/// Whether two servers name the same database: the same file, or the same host and port, however written.
 bool sameServer(const QString& one, const QString& other);
 
 /// All or nothing: whatever ran since construction is rolled back unless `commit` succeeds. Never nested.

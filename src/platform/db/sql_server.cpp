@@ -11,6 +11,27 @@
 #include "platform/text/strings.h"
 
 namespace quenmore {
+
+bool ServerAddress::operator==(const ServerAddress& other) const
+{
+    return sameName(host, other.host) && sameName(instance, other.instance) && port == other.port;
+}
+
+std::optional<ServerAddress> serverAddress(const QString& server)
+{
+    constexpr ushort defaultPort = 1433;
+    const QString host = server.section(',', 0, 0).section('\\', 0, 0).trimmed();
+    if (server.contains(',')) {
+        const ushort port = server.section(',', 1).toUShort(); // which allows blanks around it
+        if (port == 0)
+            return std::nullopt;
+        return ServerAddress{.host = host, .port = port};
+    }
+    if (const QString instance = server.section('\\', 1).trimmed(); !instance.isEmpty())
+        return ServerAddress{.host = host, .instance = instance};
+    return ServerAddress{.host = host, .port = defaultPort};
+}
+
 namespace {
 
 /// The driver reads a value in braces up to the next "};", and has no way to escape that.
@@ -27,16 +48,13 @@ QString driverString(const LogOn& logOn, ServerTimeouts timeouts)
     QString text = "Driver=FreeTDS;TDS_Version=7.4;ClientCharset=UTF-8;Language=us_english;APP=Quenmore;";
     text += setting("Timeout", QString::number(timeouts.answer.count()));
 
-    const QString host = logOn.server.section(',', 0, 0).trimmed();
-    if (logOn.server.contains(',')) {
-        const ushort port = logOn.server.section(',', 1).toUShort();
-        if (port == 0)
-            throw Error("What follows the comma is not a port number.");
-        // A port leads straight to its instance, without asking the server's browser service.
-        text += setting("Server", host.section('\\', 0, 0)) + setting("Port", QString::number(port));
-    } else {
-        text += setting("Server", host) + (host.contains('\\') ? "" : "Port=1433;");
-    }
+    const std::optional<ServerAddress> address = serverAddress(logOn.server);
+    if (!address)
+        throw Error("What follows the comma is not a port number.");
+    if (address->instance.isEmpty())
+        text += setting("Server", address->host) + setting("Port", QString::number(address->port));
+    else
+        text += setting("Server", address->host + '\\' + address->instance);
 
     text += setting("Database", logOn.catalog);
     if (logOn.user.isEmpty())

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QTextBoundaryFinder>
 
 namespace quenmore {
 
@@ -15,7 +16,17 @@ QString excerpt(QStringView text)
         if (const qsizetype at = text.indexOf(QLatin1Char(lineBreak)); at >= 0)
             end = std::min(end, at);
     }
-    return end < text.size() ? text.first(end).toString() + QChar(0x2026) : text.toString();
+    if (end == text.size())
+        return text.toString();
+    // The cut goes before a character that it would split: one of two units, or one with its marks or joined
+    // parts. Whether `end` is between two characters depends on the text before it and on the one character
+    // at it, so the two units after it are all that need to be looked at.
+    const QStringView near = text.first(std::min(text.size(), end + 2));
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, near.data(), near.size());
+    characters.setPosition(end);
+    if (!characters.isAtBoundary())
+        end = characters.toPreviousBoundary();
+    return text.first(end).toString() + QChar(0x2026);
 }
 
 QString whyNotAFile(const QString& path)

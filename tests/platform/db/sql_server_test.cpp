@@ -242,6 +242,40 @@ TEST_F(SqlServer, SilentServerCountsAsALostLink)
     }
 }
 
+TEST(ServerNames, AServerIsTheSameByItsHostAndPortHoweverTheyAreWritten)
+{
+    const std::pair<const char*, const char*> same[] = {
+        {"db", "db,1433"},
+        {"db", "db, 1433"},
+        {"db,1433", " db , 01433 "},
+        {"db", "DB"},
+        {"Lab.Example.org", "lab.example.ORG,1433"},
+        {"db\\LAB", "DB\\lab"},
+        {"db\\LAB,1500", "db,1500"}, // a written port leads past the instance
+    };
+    const std::pair<const char*, const char*> apart[] = {
+        {"db", "db,1500"},
+        {"db", "other"},
+        {"localhost", "127.0.0.1"},
+        {"db", "db\\LAB"},
+        {"db\\LAB", "db\\OTHER"},
+        {"db\\LAB", "db\\LAB,1433"},
+        {"db", "db,lab"},
+        {"db,lab", "db,lab"},
+        {"db", "db,1433,1500"},
+        {"db", "sqlite:db"},
+        {"db", ""},
+    };
+    for (const auto& [one, other] : same) {
+        EXPECT_TRUE(sameServer(one, other)) << one << " and " << other;
+        EXPECT_TRUE(sameServer(other, one)) << other << " and " << one;
+    }
+    for (const auto& [one, other] : apart) {
+        EXPECT_FALSE(sameServer(one, other)) << one << " and " << other;
+        EXPECT_FALSE(sameServer(other, one)) << other << " and " << one;
+    }
+}
+
 /// The component on a server that keeps its data in the sample database.
 class WindowOnServer : public LabTest {
 protected:

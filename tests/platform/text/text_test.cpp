@@ -1,5 +1,6 @@
 #include "platform/text/dates.h"
 #include "platform/text/numbers.h"
+#include "platform/text/strings.h"
 #include "support/printers.h"
 
 namespace quenmore {
@@ -31,6 +32,27 @@ TEST(Numbers, RoundOnTheDecimalValue)
     }
     EXPECT_EQ(numberText(0.1 + 0.2), "0.3");
     EXPECT_EQ(numberText(0.00001), "0.00001");
+}
+
+TEST(Strings, AnExcerptIsItsFirstLineCutBetweenCharacters)
+{
+    const auto as = [](int count) { return QString(count, 'a'); };
+    const auto cutAfter = [&](int count) { return as(count) + QChar(0x2026); };
+    for (const auto& [text, expected] : std::initializer_list<std::pair<QString, QString>>{
+             {as(100), as(100)},
+             {as(101), cutAfter(100)},
+             {as(99) + "🧪 tube", cutAfter(99)},       // a surrogate pair across unit 100
+             {as(99) + "𠜎", cutAfter(99)},              // one that ends the text
+             {as(99) + "e\u0301 ok", cutAfter(99)},      // a letter and its accent stay together
+             {as(98) + "👩‍🔬 lab", cutAfter(98)}, // as an emoji sequence does
+             {as(98) + "🇵🇭 flag", cutAfter(98)},         // and a flag's two letters
+             {"first line\r\nsecond", "first line…"},
+             {"first line\nsecond" + as(200), "first line…"},
+             {"", ""}}) {
+        const QString excerpted = excerpt(text);
+        EXPECT_EQ(excerpted, expected) << text;
+        EXPECT_LE(excerpted.size(), 101) << text;
+    }
 }
 
 TEST(Dates, EveryFormIsWrittenInFull)
