@@ -115,21 +115,34 @@ TEST_F(Reports, AFaultyTemplateIsNamedWithItsFault)
     EXPECT_EQ(failureOf([&] { Show_Report(false, "", false); }), "No report is open.");
 }
 
-TEST_F(Reports, IncludesPartialsAndSectionsNestOnlySoDeep)
+TEST_F(Reports, PartialsAndSectionsNestOnlySoDeep)
 {
-    write("partials/loop.html", "<p>{{> loop}}</p>\n=== end\n");
-    write("partials/loop.tables", "include loop.tables\n=== end\n");
     const auto nested = [](int depth) {
         return QString("{{#A}}").repeated(depth) + "x" + QString("{{/A}}").repeated(depth);
     };
-    for (const auto& [text, fault] :
-         std::vector<std::pair<QString, QString>>{{"---\n{{> loop}}", "loop"},
-                                                  {"include loop.tables\n---\nx", "loop.tables"},
-                                                  {"parameters A\n---\n" + nested(100'000), "{{#A}}"}}) {
-        EXPECT_THAT(failureOf([&] { report(text, {"1"}).fill(); }),
-                    testing::AllOf(HasText("Test.RPT"), HasText("deep"), HasText(fault)));
+    write("partials/sections.html", nested(16) + "\n=== end\n");
+    for (const QString& body : {nested(100'000), QString("{{> sections}}")}) {
+        EXPECT_THAT(failureOf([&] { report("parameters A\n---\n" + body, {"1"}).fill(); }),
+                    testing::AllOf(HasText("Test.RPT"), HasText("deep"), HasText("{{#A}}")));
     }
     EXPECT_EQ(textOf(report("parameters A\n---\n" + nested(16), {"1"})), "x");
+}
+
+TEST_F(Reports, APartialThatIncludesItselfIsNamedAndNotTheOneBesideIt)
+{
+    write("partials/plain.html", "<p>plain</p>\n=== end\n");
+    write("partials/plain.tables", "# nothing\n=== end\n");
+    write("partials/loop.html", "{{> plain}}{{> loop}}\n=== end\n");
+    write("partials/loop.tables", "include plain.tables\ninclude loop.tables\n=== end\n");
+    write("partials/ping.html", "{{> plain}}{{> pong}}\n=== end\n");
+    write("partials/pong.html", "{{> plain}}{{> ping}}\n=== end\n");
+    for (const auto& [text, fault] : std::vector<std::pair<QString, QString>>{
+             {"---\n{{> plain}}{{> loop}}", "loop"},
+             {"include plain.tables\ninclude loop.tables\n---\nx", "loop.tables"},
+             {"---\n{{> plain}}{{> ping}}", "ping"}}) {
+        EXPECT_THAT(failureOf([&] { report(text).fill(); }),
+                    testing::AllOf(HasText("Test.RPT"), HasText(fault), testing::Not(HasText("plain"))));
+    }
 }
 
 TEST_F(Reports, ATemplateOrPartialThatIsCutShortIsRefused)

@@ -36,7 +36,8 @@ QStringList commaSeparated(const QString& text)
     return items;
 }
 
-void declare(ReportTemplate& file, const QString& line, int depth = 0)
+/// `including` are the files whose declarations the line stands in, the innermost last.
+void declare(ReportTemplate& file, const QString& line, const QStringList& including = {})
 {
     static const QRegularExpression table(R"(^(\w+) *= *([\w.]+)\((.*)\)$)");
     ReportTemplate::Section& section = file.sections.back();
@@ -50,7 +51,11 @@ void declare(ReportTemplate& file, const QString& line, int depth = 0)
     } else if (keyword == "footer") {
         section.footer = rest;
     } else if (keyword == "include") {
-        if (depth >= deepestNesting) {
+        if (including.contains(rest)) {
+            throw Error(QString("The report template %1 is malformed: %2.")
+                            .arg(file.path, includingItself(rest, including)));
+        }
+        if (including.size() >= deepestNesting) {
             throw Error(
                 QString("The report template %1 is malformed: includes nest more than %2 deep, at \"%3\".")
                     .arg(file.path)
@@ -65,7 +70,7 @@ void declare(ReportTemplate& file, const QString& line, int depth = 0)
                 QString("The report template %1 cannot include %2: %3").arg(file.path, rest, error.what()));
         }
         for (const QString& each : included.split('\n'))
-            declare(file, each, depth + 1);
+            declare(file, each, including + QStringList{rest});
     } else if (!isBlank(line) && !line.startsWith('#')) {
         throw Error(QString("The report template %1 is malformed at \"%2\".").arg(file.path, line.left(60)));
     }

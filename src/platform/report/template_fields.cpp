@@ -159,9 +159,13 @@ private:
 };
 
 /// The text with each partial in its place, so that sections and partials can be measured together before the
-/// renderer descends into them. `depth` is how deep the text itself stands; `partial` names it if it is one.
-QString withPartials(const QString& text, const TemplateData& data, int depth, const QString& partial = {})
+/// renderer descends into them. `depth` is how deep the text itself stands, and `partials` are those that it
+/// stands in, the innermost last. A partial that comes again among them is named at once, because the depth
+/// would run out at whichever tag came next, often that of an innocent partial beside it.
+QString withPartials(const QString& text, const TemplateData& data, int depth,
+                     const QStringList& partials = {})
 {
+    const QString partial = partials.isEmpty() ? QString() : partials.back();
     QString whole;
     int open = 0; // the sections that this text has opened and not yet closed
     qsizetype from = 0;
@@ -185,7 +189,9 @@ QString withPartials(const QString& text, const TemplateData& data, int depth, c
         }
         if (kind == '>') {
             const QString name = inside.mid(1).trimmed();
-            whole += withPartials(data.partial(name), data, depth + open + 1, name);
+            if (partials.contains(name))
+                throw Error(includingItself(name, partials) + '.');
+            whole += withPartials(data.partial(name), data, depth + open + 1, partials + QStringList{name});
             continue;
         }
         if (kind == '#' || kind == '^')
@@ -201,6 +207,13 @@ QString withPartials(const QString& text, const TemplateData& data, int depth, c
 }
 
 } // namespace
+
+QString includingItself(const QString& name, const QStringList& within)
+{
+    const QStringList between = within.mid(within.indexOf(name) + 1);
+    return QString("the partial %1 includes itself").arg(name) +
+           (between.isEmpty() ? "" : " through " + between.join(", "));
+}
 
 QString fillFields(const QString& text, const TemplateData& data, Markup markup)
 {
