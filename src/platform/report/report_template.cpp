@@ -53,7 +53,7 @@ void declare(ReportTemplate& file, const QString& line, const QStringList& inclu
     } else if (keyword == "include") {
         if (including.contains(rest)) {
             throw Error(QString("The report template %1 is malformed: %2.")
-                            .arg(file.path, includingItself(rest, including)));
+                            .arg(file.path, includingItself("included file", rest, including)));
         }
         if (including.size() >= deepestNesting) {
             throw Error(

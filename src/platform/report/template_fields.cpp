@@ -190,7 +190,7 @@ QString withPartials(const QString& text, const TemplateData& data, int depth,
         if (kind == '>') {
             const QString name = inside.mid(1).trimmed();
             if (partials.contains(name))
-                throw Error(includingItself(name, partials) + '.');
+                throw Error(includingItself("partial", name, partials) + '.');
             whole += withPartials(data.partial(name), data, depth + open + 1, partials + QStringList{name});
             continue;
         }
@@ -208,10 +208,10 @@ QString withPartials(const QString& text, const TemplateData& data, int depth,
 
 } // namespace
 
-QString includingItself(const QString& name, const QStringList& within)
+QString includingItself(const QString& kind, const QString& name, const QStringList& within)
 {
     const QStringList between = within.mid(within.indexOf(name) + 1);
-    return QString("the partial %1 includes itself").arg(name) +
+    return QString("the %1 %2 includes itself").arg(kind, name) +
            (between.isEmpty() ? "" : " through " + between.join(", "));
 }
 

@@ -19,8 +19,9 @@ struct TemplateData {
 /// names itself, or nests without end, is refused before it can exhaust the stack.
 constexpr int deepestNesting = 16;
 
-/// Names a partial that stands in itself: `within` are the partials that it stands in, the innermost last.
-QString includingItself(const QString& name, const QStringList& within);
+/// Names a partial or an included file (`kind`) that stands in itself: `within` are those that it stands in,
+/// the innermost last.
+QString includingItself(const QString& kind, const QString& name, const QStringList& within);
 
 enum class Markup { Html, PlainText };
 
