@@ -13,6 +13,7 @@
 
 #include "platform/db/embedded_dialect.h"
 #include "platform/db/embedded_procedure.h"
+#include "platform/db/file_identity.h"
 #include "platform/text/error.h"
 #include "platform/text/strings.h"
 
@@ -22,8 +23,6 @@
 #include <sqlite3.h>
 
 #include <map>
-
-#include <sys/stat.h>
 
 namespace quenmore {
 namespace {
@@ -67,22 +66,6 @@ Values valuesOf(const Row& row)
         values.push_back(row[position].isNull() ? Value(sqlNull) : row[position].text());
     return values;
 }
-
-/// Which file a path names now, if any.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-
-    static std::optional<FileIdentity> of(const QString& path)
-    {
-        struct stat status {};
-        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-            return std::nullopt;
-        return FileIdentity{status.st_dev, status.st_ino};
-    }
-
-    bool operator==(const FileIdentity&) const = default;
-};
 
 /// Whether an engine error is one of the file rather than of a statement.
 bool isFileFault(int code)
@@ -135,6 +118,8 @@ public:
         namingTheFile([&] { execute("ROLLBACK"); });
     }
 
+    std::optional<FileIdentity> openedFile() const override { return file_; }
+
 private:
     bool isQuenmoreDatabase()
     {
@@ -168,16 +153,20 @@ private:
             const QString file = "The database file " + excerpt(path_);
             if (isFileFault(error.getErrorCode()))
                 throw Error(QString("%1: %2.").arg(file, error.what()));
-            if (!isStillOurs())
+            if (answersNotOurs())
                 throw Error(QString("%1 is no longer a Quenmore database (%2).").arg(file, error.what()));
             throw;
         }
     }
 
-    bool isStillOurs()
+    /// Only a file that answers can tell that it is not ours: a check that fails itself tells nothing. Nor
+    /// does it wait for a lock held elsewhere, since an error is already waiting to be shown.
+    bool answersNotOurs()
     {
+        database_.setBusyTimeout(0);
+        const auto restore = qScopeGuard([&] { database_.setBusyTimeout(busyTimeoutMs); });
         try {
-            return isQuenmoreDatabase();
+            return !isQuenmoreDatabase();
         } catch (const SQLite::Exception&) {
             return false;
         }
@@ -278,9 +267,9 @@ void runScripts(SQLite::Database& database, const QString& folder)
 
 } // namespace
 
-QString absoluteDatabasePath(const QString& path)
+QString absoluteDatabasePath(const QString& path, const QDir& folder)
 {
-    return QDir::current().filePath(path);
+    return folder.filePath(path);
 }
 
 std::unique_ptr<Connection> openEmbedded(const QString& path, const QString& catalog)

@@ -74,6 +74,20 @@ TEST_F(Embedded, AFileThatCannotServeIsNamedWithWhatIsWrong)
                 testing::AllOf(HasText(databasePath), HasText("malformed")));
 }
 
+TEST_F(Embedded, AStatementErrorIsPassedOnWhenTheFileCannotBeAskedWhetherItIsOurs)
+{
+    // Under a rollback journal a writer that is committing keeps every reader out, so the file cannot answer.
+    const QString path = folder.filePath("journal.db");
+    createEmbeddedSample(path);
+    openEmbedded(path, "LABORATORY")->run(query("PRAGMA journal_mode = DELETE"));
+    const auto reader = openEmbedded(path, "LABORATORY"), writer = openEmbedded(path, "LABORATORY");
+    reader->run(query("SELECT count(*) FROM tbLabMaster"));
+    writer->run(query("BEGIN EXCLUSIVE"));
+    EXPECT_EQ(failureOf([&] { reader->run(query("SELECT FROM tbLabMaster")); }),
+              "near \"FROM\": syntax error");
+    writer->run(query("ROLLBACK"));
+}
+
 TEST(EmbeddedProcedures, EachFileDeclaresTheProcedureOfItsName)
 {
     const QFileInfoList files = QDir(":/database/procedures").entryInfoList();
