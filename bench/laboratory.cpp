@@ -60,6 +60,7 @@ public:
         inTransaction_ = false;
         noteCommit("the save's transaction");
     }
+    std::optional<FileIdentity> openedFile() const override { return real_->openedFile(); }
 
 private:
     static void noteCommit(const QString& what)

@@ -9,6 +9,7 @@
 #include "shared/settings.h"
 #include "shared/state.h"
 
+#include <QDir>
 #include <QScopeGuard>
 
 namespace quenmore {
@@ -47,7 +48,8 @@ clsResultEntry::clsResultEntry()
     if (isBlank(logOn.server))
         throw Error(QString("No database is set: %1 needs a Server under [Connection].")
                         .arg(excerpt(settingsPath())));
-    logOn.server = absoluteServer(logOn.server);
+    state().settingsFolder = QDir::currentPath();
+    logOn.server = absoluteServer(logOn.server, state().settingsFolder);
     logOn.catalog = laboratoryCatalog;
     state().connection = openConnection(logOn.toConnectionString());
     state().reportLogOn = {.server = logOn.server, .user = logOn.user, .password = logOn.password};

@@ -24,10 +24,10 @@ Report& currentReport()
 
 Report::Source source(const QString& catalog, const QStringList& parameters)
 {
-    requireSettingsNaming(state().reportLogOn.server);
+    requireSettingsNaming(state().reportLogOn.server, state().settingsFolder);
     LogOn logOn = state().reportLogOn;
     logOn.catalog = catalog;
-    return {hospital().strHospitalName, logOn, parameters};
+    return {hospital().strHospitalName, logOn, parameters, cnLab().openedFile()};
 }
 
 QString findComponentFolder()

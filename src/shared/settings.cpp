@@ -61,7 +61,7 @@ LogOn readSettings()
     return QFileInfo::exists(settingsPath()) ? settingsIn(readSettingsFile()) : LogOn{};
 }
 
-void requireSettingsNaming(const QString& server)
+void requireSettingsNaming(const QString& server, const QDir& folder)
 {
     const QString notPrinted = "The report is not printed, because ";
     QString named;
@@ -75,7 +75,7 @@ void requireSettingsNaming(const QString& server)
         throw Error(notPrinted +
                     QString("the settings (%1) now name no database, and this program works on \"%2\".")
                         .arg(excerpt(settingsPath()), excerpt(server)));
-    if (!sameServer(named, server))
+    if (!sameServer(absoluteServer(named, folder), server))
         throw Error(notPrinted +
                     QString("the settings (%1) now name the database \"%2\" and not \"%3\", which "
                             "this program works on.")

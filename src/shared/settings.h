@@ -2,6 +2,8 @@
 
 #include "platform/db/log_on.h"
 
+#include <QDir>
+
 namespace quenmore {
 
 QString settingsPath();
@@ -15,6 +17,7 @@ QString connectionStringFor(const QString& catalog);
 
 /// Refuses to go on once the settings name another database than `server`, the one that this program works
 /// on. A report read from there would show another database's patient beside a result that is not there.
-void requireSettingsNaming(const QString& server);
+/// A relative file name is read from `folder`, as it was when the program began to work on `server`.
+void requireSettingsNaming(const QString& server, const QDir& folder);
 
 } // namespace quenmore

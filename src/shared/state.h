@@ -61,6 +61,8 @@ struct SharedState {
     WorkingContext context;
     HospitalHeading hospital;
     LogOn reportLogOn; ///< the shared connection's, without a catalog, which each report names
+    QString
+        settingsFolder; ///< the host's working directory, from which the settings' relative names are read
     RequestRecord request;
     SavedResultHeader header;
     ReagentRecord reagent;

@@ -15,6 +15,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace quenmore {
 namespace {
@@ -137,9 +138,10 @@ TEST_F(Reports, APartialThatIncludesItselfIsNamedAndNotTheOneBesideIt)
     write("partials/ping.html", "{{> plain}}{{> pong}}\n=== end\n");
     write("partials/pong.html", "{{> plain}}{{> ping}}\n=== end\n");
     for (const auto& [text, fault] : std::vector<std::pair<QString, QString>>{
-             {"---\n{{> plain}}{{> loop}}", "loop"},
-             {"include plain.tables\ninclude loop.tables\n---\nx", "loop.tables"},
-             {"---\n{{> plain}}{{> ping}}", "ping"}}) {
+             {"---\n{{> plain}}{{> loop}}", "the partial loop includes itself."},
+             {"include plain.tables\ninclude loop.tables\n---\nx",
+              "the included file loop.tables includes itself."},
+             {"---\n{{> plain}}{{> ping}}", "the partial ping includes itself through pong."}}) {
         EXPECT_THAT(failureOf([&] { report(text).fill(); }),
                     testing::AllOf(HasText("Test.RPT"), HasText(fault), testing::Not(HasText("plain"))));
     }
@@ -327,9 +329,21 @@ TEST_F(Reports, APageIsReadOnlyFromTheDatabaseThatTheSaveWroteTo)
     QFile::link(databasePath, folder.filePath("link.db"));
     QFile::link(folder.path(), folder.filePath("alias"));
     QFile::link(other, folder.filePath("other-link.db"));
+    ASSERT_EQ(::link(qPrintable(databasePath), qPrintable(folder.filePath("hard.db"))), 0);
+    // The folder again through a bind mount, where the system allows one.
+    const QString mirror = folder.filePath("mirror");
+    QDir(folder.path()).mkdir("mirror");
+    const bool mirrored =
+        mount(qPrintable(folder.path()), qPrintable(mirror), nullptr, MS_BIND, nullptr) == 0;
+    const auto unmount = qScopeGuard([&] {
+        if (mirrored) {
+            EXPECT_EQ(umount(qPrintable(mirror)), 0) << strerror(errno);
+        }
+    });
     const QString workingDirectory = QDir::currentPath();
     const auto backHome = qScopeGuard([&] { QDir::setCurrent(workingDirectory); });
     QDir::setCurrent(folder.filePath("sub"));
+    makeEntry(); // so that relative names are read from there
 
     const QString sameFile = "Server=sqlite:" + folder.path() + "/./lab.db\nUser=someone";
     struct Case {
@@ -348,7 +362,9 @@ TEST_F(Reports, APageIsReadOnlyFromTheDatabaseThatTheSaveWroteTo)
                           {"Server=sqlite:" + folder.filePath("alias/lab.db"), false, true},
                           {"Server=sqlite:" + folder.filePath("sub/../lab.db"), false, true},
                           {"Server=sqlite:../lab.db", false, true},
-                          {"Server=sqlite:./../alias/link.db", false, true}};
+                          {"Server=sqlite:./../alias/link.db", false, true},
+                          {"Server=sqlite:" + folder.filePath("hard.db"), false, true},
+                          {"Server=sqlite:" + mirror + "/lab.db", false, mirrored}};
     int value = 30;
     for (const auto& [settings, beforeTheRequest, prints] : table) {
         const QString typed = QString::number(++value);
@@ -373,6 +389,81 @@ TEST_F(Reports, APageIsReadOnlyFromTheDatabaseThatTheSaveWroteTo)
         writeSettings("Server=sqlite:" + databasePath);
     }
     EXPECT_EQ(openEmbedded(other, "LABORATORY")->run(query("SELECT * FROM tbLabResultAPTT")).size(), 0);
+}
+
+TEST_F(Reports, APageComesOnlyFromTheFileThatTheObjectOpened)
+{
+    // The other database holds another haemoglobin for the same patient, which a page from it would show.
+    const QString path = folder.filePath("shift.db"), link = folder.filePath("current.db"),
+                  other = folder.filePath("other.db");
+    struct Case {
+        const char* change;
+        bool throughLink, writeAheadLog, saved;
+    };
+    const Case table[] = {{"renamed over", false, true, false},
+                          {"renamed over", false, false, true},
+                          {"turned to another file", true, true, true},
+                          {"turned to another file", true, false, false}};
+    for (const auto& [change, throughLink, writeAheadLog, saved] : table) {
+        const QString what = QString("%1, %2, %3")
+                                 .arg(change, writeAheadLog ? "write-ahead log" : "rollback journal",
+                                      saved ? "saved" : "not saved");
+        entry.reset();
+        for (const QString& file : {path, other, link})
+            QFile::remove(file);
+        for (const QString& file : {path, other}) {
+            createEmbeddedSample(file);
+            if (!writeAheadLog)
+                openEmbedded(file, "LABORATORY")->run(query("PRAGMA journal_mode = DELETE"));
+        }
+        openEmbedded(other, "LABORATORY")
+            ->run(query("UPDATE tbLabResultNormalValues SET sResult = '999' WHERE ExamCode = 'HGB'"));
+        ASSERT_TRUE(QFile::link(path, link));
+        writeSettings("Server=sqlite:" + (throughLink ? link : path));
+        makeEntry();
+        const std::unique_ptr<Connection> opened = openEmbedded(path, "LABORATORY");
+        const auto replace = [&] {
+            if (throughLink)
+                QFile::remove(link), QFile::link(other, link);
+            else
+                std::rename(qPrintable(other), qPrintable(path));
+        };
+        if (saved) {
+            open("2001", "frmAPTT", [&] {
+                fill("txtResult(1)", "31");
+                spy->afterCommit = replace;
+                press("Alt+P");
+            });
+            EXPECT_EQ(opened->run(query("SELECT PatientValue FROM tbLabResultAPTT")).size(), 1) << what;
+        } else {
+            open("0902", "frmWithNormalValues", [&] {
+                replace();
+                click("cmdPrintTabular");
+                click("cmdRegular");
+            });
+        }
+        EXPECT_THAT(takeMessages(),
+                    testing::ElementsAre(testing::AllOf(HasText("48|Quenmore|The report is not printed"),
+                                                        HasText(throughLink ? link : path))))
+            << what;
+    }
+}
+
+TEST_F(Reports, AnUnchangedRelativeNamePrintsAfterTheHostChangesItsDirectory)
+{
+    const QString workingDirectory = QDir::currentPath();
+    const auto backHome = qScopeGuard([&] { QDir::setCurrent(workingDirectory); });
+    QDir::setCurrent(folder.path());
+    writeSettings("Server=sqlite:lab.db");
+    makeEntry();
+    QDir::setCurrent(QDir::rootPath());
+    open("2001", "frmAPTT", [&] {
+        fill("txtResult(1)", "31");
+        printWhenShown("APTT Result");
+        press("Alt+P");
+    });
+    EXPECT_THAT(takeMessages(), testing::IsEmpty());
+    EXPECT_THAT(printed, HasText("Request 2001"));
 }
 
 TEST_F(Reports, SettingsThatCannotBeReadOrNameNoDatabaseStopThePrintAndSayWhy)

@@ -20,6 +20,12 @@ QString textOfPdf(const QString& path)
 LabTest::LabTest()
 {
     state() = {};
+    makeEntry();
+}
+
+void LabTest::makeEntry()
+{
+    entry.reset();
     entry.emplace();
     entry->EmployeeCode("MT07");
     entry->EmployeeName("Lorna Abad");

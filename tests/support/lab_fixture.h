@@ -17,6 +17,9 @@ class LabTest : public testing::Test, public SampleDatabase, public ScreenScript
 public:
     LabTest();
 
+    /// Makes the component anew, as a host does, on the database that the settings name now.
+    void makeEntry();
+
     /// Opens a request, which must lead to the named window, and runs the steps in that.
     void open(const QString& request, const QString& windowName, Steps steps);
 

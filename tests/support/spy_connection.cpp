@@ -56,6 +56,7 @@ void SpyConnection::commit()
     note("COMMIT");
     step_ = 0;
     real_->commit();
+    afterCommit();
 }
 
 void SpyConnection::rollback()

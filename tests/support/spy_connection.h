@@ -19,6 +19,7 @@ public:
     void begin() override;
     void commit() override;
     void rollback() override;
+    std::optional<FileIdentity> openedFile() const override { return real_->openedFile(); }
 
     /// What was sent between the latest BEGIN and its end, without the queries.
     QStringList lastSave() const;
@@ -33,6 +34,8 @@ public:
     std::function<void()> onFailStep = [] {};
     /// Fails every statement that contains this text.
     QString failText;
+    /// Runs after each commit.
+    std::function<void()> afterCommit = [] {};
     static constexpr const char* failure = "The disk is <full>";
 
 private:

@@ -6,9 +6,6 @@
 #include "platform/text/error.h"
 #include "platform/text/strings.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace quenmore {
 
 std::optional<Row> Connection::firstRow(const Statement& statement)
@@ -21,14 +18,6 @@ namespace {
 
 const QString embedded = QStringLiteral("sqlite:");
 
-/// The file itself, whichever links lead to it. One that is not there is known only by its name.
-QString embeddedFile(const QString& absoluteServer)
-{
-    const QString path = absoluteServer.mid(embedded.size());
-    const QString target = QFileInfo(path).canonicalFilePath();
-    return target.isEmpty() ? path : target;
-}
-
 } // namespace
 
 std::unique_ptr<Connection> openConnection(const QString& connectionString)
@@ -38,25 +27,34 @@ std::unique_ptr<Connection> openConnection(const QString& connectionString)
         throw Error("The connection settings name no database server.");
 
     if (logOn.server.startsWith(embedded))
-        return openEmbedded(logOn.server.mid(embedded.size()), logOn.catalog);
+        return openEmbedded(embeddedPath(logOn.server), logOn.catalog);
     return openSqlServer(logOn);
 }
 
-QString absoluteServer(const QString& server)
+QString absoluteServer(const QString& server, const QDir& folder)
 {
     if (!server.startsWith(embedded))
         return server;
-    return embedded + absoluteDatabasePath(server.mid(embedded.size()));
+    return embedded + absoluteDatabasePath(embeddedPath(server), folder);
+}
+
+QString embeddedPath(const QString& server)
+{
+    return server.startsWith(embedded) ? server.mid(embedded.size()) : QString();
 }
 
 bool sameServer(const QString& one, const QString& other)
 {
-    const QString first = absoluteServer(one.trimmed());
-    const QString second = absoluteServer(other.trimmed());
+    const QString first = one.trimmed(), second = other.trimmed();
     if (first.startsWith(embedded) != second.startsWith(embedded))
         return false;
-    if (first.startsWith(embedded))
-        return embeddedFile(first) == embeddedFile(second);
+    if (first.startsWith(embedded)) {
+        // A hard link or a bind mount gives the same file another path, which only the file itself tells.
+        // One that is not there is known only by its name.
+        const auto file = FileIdentity::of(embeddedPath(first));
+        const auto otherFile = FileIdentity::of(embeddedPath(second));
+        return file || otherFile ? file == otherFile : first == second;
+    }
     const std::optional<ServerAddress> address = serverAddress(first);
     return address && address == serverAddress(second);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/db/file_identity.h"
 #include "platform/db/rows.h"
 #include "platform/db/statement.h"
+
+#include <QDir>
 
 #include <memory>
 
@@ -20,6 +23,9 @@ public:
     virtual void commit() = 0;
     virtual void rollback() = 0;
 
+    /// The file that an embedded database's connection opened; none for a server.
+    virtual std::optional<FileIdentity> openedFile() const = 0;
+
     std::optional<Row> firstRow(const Statement& statement);
 };
 
@@ -27,11 +33,15 @@ public:
 /// Server.
 std::unique_ptr<Connection> openConnection(const QString& connectionString);
 
-/// The server as it names its database now, so that a later change of the working directory cannot point it
-/// elsewhere: an embedded file's path is made absolute.
-QString absoluteServer(const QString& server);
+/// The server as it names its database when read from `folder`, so that a later change of the working
+/// directory cannot point it elsewhere: an embedded file's path is made absolute.
+QString absoluteServer(const QString& server, const QDir& folder);
 
-/// Whether two servers name the same database: the same file, or the same host and port, however written.
+/// The path of the file that an embedded server names; empty for a SQL Server.
+QString embeddedPath(const QString& server);
+
+/// Whether two servers name the same database, however written: the same file by any of its names, or the
+/// same host with the same port or instance. A file's relative name is read from the working directory.
 bool sameServer(const QString& one, const QString& other);
 
 /// All or nothing: whatever ran since construction is rolled back unless `commit` succeeds. Never nested.

@@ -97,6 +97,8 @@ public:
 
     void rollback() override { leaveTransaction(); }
 
+    std::optional<FileIdentity> openedFile() const override { return std::nullopt; }
+
 private:
     void connect()
     {

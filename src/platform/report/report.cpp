@@ -23,7 +23,7 @@ public:
                 procedure(source.logOn.catalog + table.location.mid(table.location.indexOf('.')));
             for (const QString& argument : table.arguments)
                 call.add(argumentText(argument, data));
-            data.tables[table.name.toLower()] = connection(source.logOn).run(call);
+            data.tables[table.name.toLower()] = connection(source).run(call);
         }
         data.texts["title"] = source.title;
         return data;
@@ -55,12 +55,21 @@ private:
         throw Error(QString("there is no parameter %1.").arg(argument));
     }
 
-    Connection& connection(const LogOn& logOn)
+    Connection& connection(const Report::Source& source)
     {
-        const QString connectionString = logOn.toConnectionString();
+        const QString connectionString = source.logOn.toConnectionString();
         auto& connection = connections_[connectionString];
-        if (!connection)
+        if (!connection) {
             connection = openConnection(connectionString);
+            // The name is read anew, and may lead to a file renamed over the one meant, or through a link
+            // turned since: its page would show another database's result as this one's.
+            if (source.file && connection->openedFile() != source.file)
+                throw NotPrinted(
+                    QString(
+                        "The report is not printed, because the database file %1 is now another file than "
+                        "the one that this program works on.")
+                        .arg(excerpt(embeddedPath(source.logOn.server))));
+        }
         return *connection;
     }
 
@@ -109,6 +118,8 @@ try {
             return fillFields(subreport.body, dataOf(subreport), Markup::Html);
         };
     return {fillFields(report.body, data, Markup::Html), fillFields(report.footer, data, Markup::PlainText)};
+} catch (const NotPrinted&) {
+    throw; // the template is not at fault
 } catch (const std::exception& error) {
     throw Error(
         QString("Cannot fill the report %1: %2").arg(QFileInfo(template_.path).fileName(), error.what()));

@@ -1,12 +1,20 @@
 #pragma once
 
+#include "platform/db/file_identity.h"
 #include "platform/db/log_on.h"
 #include "platform/report/pages.h"
 #include "platform/report/report_template.h"
+#include "platform/text/error.h"
 
 #include <map>
 
 namespace quenmore {
+
+/// A report that must not be shown at all, because of where its data would come from.
+class NotPrinted : public Error {
+public:
+    using Error::Error;
+};
 
 /// An opened template on its way to becoming pages.
 class Report {
@@ -16,6 +24,9 @@ public:
         QString title;
         LogOn logOn;            ///< its catalog takes the place of the one in each table's location
         QStringList parameters; ///< by position; extra ones are ignored, and missing ones are empty
+        /// Where given, the one file that its tables may be read from, whatever its server's name leads to
+        /// now
+        std::optional<FileIdentity> file = {};
     };
 
     Report(const QString& path, Source source);
