@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <tuple>
 
 namespace quenmore {
 
@@ -84,6 +85,16 @@ void checkFileNameWithoutOpening(QPrintDialog& dialog)
     });
 }
 
+/// The report takes the earlier file's place as a new file, which would belong to whoever prints. It keeps
+/// the earlier owner and group where the system allows it, or else the group alone.
+void keepOwner(const QSaveFile& file, const QString& name)
+{
+    struct stat earlier {};
+    if (stat(QFile::encodeName(name), &earlier) == 0 &&
+        fchown(file.handle(), earlier.st_uid, earlier.st_gid) != 0)
+        std::ignore = fchown(file.handle(), uid_t(-1), earlier.st_gid);
+}
+
 /// Qt's own file output does not look at its writes, so a full disk would pass for a printed report. Here the
 /// pages go to a file beside the chosen one, which takes its place only once every page is written, so a
 /// failed print leaves the earlier file as it was. A link is followed, and the file it names is replaced.
@@ -95,6 +106,7 @@ void printToFile(const Pages& pages, const QPrinter& printer, const std::vector<
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly))
         throw printFailure(name, file.errorString());
+    keepOwner(file, name);
     {
         QPdfWriter pdf(&file);
         pdf.setPdfVersion(printer.pdfVersion());

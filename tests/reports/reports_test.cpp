@@ -13,6 +13,8 @@
 #include <QStringEncoder>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -327,6 +329,46 @@ TEST_F(Reports, ANameTypedForPrintingIsLookedAtBeforeAnythingOpensIt)
     printer.setOutputFileName(pipe);
     EXPECT_EQ(failureOf([&] { printPages(report("---\nx").fill(), printer); }),
               refusal.arg(pipe, "Not a regular file").section('|', 2));
+}
+
+TEST_F(Reports, AReprintedFileKeepsItsOwnerGroupAndMode)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can give a file to another owner.";
+    const QString earlier = folder.filePath("APTT.pdf"), link = folder.filePath("latest.pdf");
+    ASSERT_TRUE(QFile::link(earlier, link));
+    struct Case {
+        QString output;
+        const char *user, *group;
+        mode_t mode;
+    };
+    for (const auto& [output, user, group, mode] :
+         {Case{earlier, "nobody", "adm", 0640}, Case{link, "daemon", "nogroup", 0604}}) {
+        const passwd* owner = getpwnam(user);
+        const struct group* team = getgrnam(group);
+        ASSERT_TRUE(owner && team) << user << ':' << group;
+        {
+            QFile file(earlier);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("an earlier report\n");
+        }
+        ASSERT_EQ(chown(earlier.toUtf8(), owner->pw_uid, team->gr_gid), 0);
+        ASSERT_EQ(chmod(earlier.toUtf8(), mode), 0);
+        open("2001", "frmAPTT", [&] {
+            whenShown("frmReportViewer", [&] {
+                printTo(output);
+                EXPECT_EQ(takeMessages(), QStringList());
+            });
+            press("Alt+P");
+        });
+        struct stat status {};
+        ASSERT_EQ(lstat(earlier.toUtf8(), &status), 0);
+        EXPECT_EQ(status.st_uid, owner->pw_uid) << output;
+        EXPECT_EQ(status.st_gid, team->gr_gid) << output;
+        EXPECT_EQ(status.st_mode & 07777, mode) << output;
+        EXPECT_THAT(textOfPdf(earlier).simplified().toStdString(), testing::HasSubstr("Request 2001"));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
 }
 
 TEST_F(Reports, APrintOntoAFullDiskKeepsTheFileThatItWouldReplace)
