@@ -5,7 +5,9 @@
 #include "shared/patient_queue.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -13,9 +15,85 @@
 #include <QSaveFile>
 #include <QScrollBar>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <tuple>
+
 namespace quenmore {
 
 namespace {
+
+Error printFailure(const QString& name, const QString& reason)
+{
+    return Error(QString("The report could not be printed to %1: %2.").arg(name, reason));
+}
+
+/// Looks at the file that a report printed to this name would replace, without opening anything: opening a
+/// pipe waits for a reader for good. A link is followed to the file that it names, which is made if it is not
+/// there yet. Throws why no report can go there; true if there is a file to replace.
+bool checkPrintTarget(const QString& name)
+{
+    if (name.isEmpty())
+        throw Error("Type the name of the file to print to.");
+    QString file = name;
+    for (int depth = 0; depth < 40 && QFileInfo(file).isSymLink(); ++depth)
+        file = QFileInfo(file).symLinkTarget();
+
+    struct stat status {};
+    const bool exists = lstat(QFile::encodeName(file), &status) == 0;
+    if (!exists && errno != ENOENT)
+        throw printFailure(name, qt_error_string(errno));
+    // A device or a pipe would be renamed away and a plain file left in its place; so would a link that
+    // goes round in a circle.
+    if (exists && !S_ISREG(status.st_mode))
+        throw printFailure(name, "Not a regular file");
+    // The report is written beside the file first, and then takes its place.
+    if ((exists && access(QFile::encodeName(file), W_OK) != 0) ||
+        access(QFile::encodeName(QFileInfo(file).path()), W_OK | X_OK) != 0)
+        throw printFailure(name, qt_error_string(errno));
+    return exists;
+}
+
+/// Qt's print dialog opens the typed file's name to see whether it can write there, which holds the window
+/// for good on a pipe, and through a link to a file not yet there makes that file and then removes the link.
+/// So a file's name is looked at here instead; a printer is left to Qt's own checks.
+void checkFileNameWithoutOpening(QPrintDialog& dialog)
+{
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* fileName = dialog.findChild<QLineEdit*>("filename");
+    if (!buttons || !fileName)
+        return;
+    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, fileName] {
+        if (!fileName->isEnabled()) { // printing to a printer
+            if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields"))
+                dialog.accept();
+            return;
+        }
+        const QString name = fileName->text();
+        bool replaces = false;
+        if (!guarded([&] { replaces = checkPrintTarget(name); }) ||
+            (replaces && !showMessage(name + " already exists.\nDo you want to replace it?",
+                                      MessageStyle::YesNoDefaultNo))) {
+            fileName->setFocus();
+            fileName->selectAll();
+            return;
+        }
+        dialog.accept();
+    });
+}
+
+/// The report takes the earlier file's place as a new file, which would belong to whoever prints. It keeps
+/// the earlier owner and group where the system allows it, or else the group alone.
+void keepOwner(const QSaveFile& file, const QString& name)
+{
+    struct stat earlier {};
+    if (stat(QFile::encodeName(name), &earlier) == 0 &&
+        fchown(file.handle(), earlier.st_uid, earlier.st_gid) != 0)
+        std::ignore = fchown(file.handle(), uid_t(-1), earlier.st_gid);
+}
 
 /// Qt's own file output does not look at its writes, so a full disk would pass for a printed report. Here the
 /// pages go to a file beside the chosen one, which takes its place only once every page is written, so a
@@ -23,16 +101,12 @@ namespace {
 void printToFile(const Pages& pages, const QPrinter& printer, const std::vector<int>& wanted)
 {
     const QString name = printer.outputFileName();
-    const auto failure = [&name](const QString& reason) {
-        return Error(QString("The report could not be printed to %1: %2.").arg(name, reason));
-    };
-    // A device or a pipe would be renamed away and a plain file left in its place.
-    if (const QFileInfo target(name); target.exists() && !target.isFile())
-        throw failure("Not a regular file");
+    checkPrintTarget(name); // again, since the name may have changed hands after the dialog closed
 
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly))
-        throw failure(file.errorString());
+        throw printFailure(name, file.errorString());
+    keepOwner(file, name);
     {
         QPdfWriter pdf(&file);
         pdf.setPdfVersion(printer.pdfVersion());
@@ -43,7 +117,7 @@ void printToFile(const Pages& pages, const QPrinter& printer, const std::vector<
         pages.print(pdf, wanted);
     }
     if (!file.commit())
-        throw failure(file.errorString());
+        throw printFailure(name, file.errorString());
 }
 
 } // namespace
@@ -123,6 +197,7 @@ void frmReportViewer::print()
     printer.setDocName(windowTitle().isEmpty() ? "Laboratory Result" : windowTitle());
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, pages_.count());
+    checkFileNameWithoutOpening(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
 

@@ -1,5 +1,6 @@
 #include "platform/db/embedded.h"
 #include "platform/report/report.h"
+#include "reports/frmReportViewer.h"
 #include "reports/report_procedures.h"
 #include "shared/patient_queue.h"
 #include "shared/settings.h"
@@ -7,15 +8,19 @@
 #include "support/lab_fixture.h"
 
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QStringEncoder>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+
+#include <thread>
 
 namespace quenmore {
 namespace {
@@ -42,13 +47,18 @@ protected:
         return {"TITLE", {.server = "sqlite:" + databasePath, .catalog = "STATION"}, parameters};
     }
 
-    /// Prints from the open viewer to a file of this name, as though the user had typed it in the dialog.
+    /// Prints from the open viewer to a file of this name, typed in the print dialog. Asked whether to
+    /// replace the file that is there, the answer is Yes.
     void printTo(const QString& output)
     {
+        const bool replaces = QFileInfo(output).isFile();
         whenShown("QPrintDialog", [&] {
-            auto& dialog = dynamic_cast<QPrintDialog&>(window());
-            dialog.printer()->setOutputFileName(output);
-            dialog.done(QDialog::Accepted);
+            answers = {QMessageBox::Yes};
+            printInDialog(output);
+            answers.clear();
+            if (replaces) {
+                EXPECT_THAT(takeMessages(), testing::ElementsAre(HasText("already exists"))) << output;
+            }
         });
         click("cmdPrintReport");
     }
@@ -239,6 +249,126 @@ TEST_F(Reports, APrintReplacesAnEarlierFileWholeAndFollowsALink)
         EXPECT_THAT(textOfPdf(earlier).simplified().toStdString(), testing::HasSubstr("Request 2001"));
         EXPECT_TRUE(QFileInfo(link).isSymLink());
         EXPECT_EQ(QFileInfo(link).symLinkTarget(), earlier);
+    }
+}
+
+TEST_F(Reports, ANameTypedForPrintingIsLookedAtBeforeAnythingOpensIt)
+{
+    const QString pipe = folder.filePath("pipe"), toPipe = folder.filePath("link to pipe"),
+                  earlier = folder.filePath("earlier.pdf"),
+                  nowhere = folder.filePath("no such folder/out.pdf"),
+                  toNowhere = folder.filePath("link to nowhere"), made = folder.filePath("new.pdf"),
+                  toNew = folder.filePath("link to new");
+    ASSERT_EQ(mkfifo(pipe.toUtf8(), 0600), 0);
+    ASSERT_TRUE(QFile::link(pipe, toPipe) && QFile::link(nowhere, toNowhere) && QFile::link(made, toNew));
+    const QByteArray content = "an earlier report\n";
+    {
+        QFile file(earlier);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+    // Should anything open the pipe to write, this reader lets it go on, so that the test fails where the
+    // window would hang.
+    const std::jthread reader([&pipe = std::as_const(pipe)](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            close(::open(pipe.toUtf8(), O_RDONLY | O_NONBLOCK));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    const auto entries = [&] {
+        QStringList each;
+        for (const QFileInfo& entry :
+             QDir(folder.path())
+                 .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            struct stat status {};
+            lstat(entry.filePath().toUtf8(), &status);
+            each << QString("%1 %2 %3")
+                        .arg(entry.fileName())
+                        .arg(status.st_mode & S_IFMT, 0, 8)
+                        .arg(entry.symLinkTarget());
+        }
+        return each;
+    };
+    const QStringList before = entries();
+
+    const QString refusal = "48|Quenmore|The report could not be printed to %1: %2.";
+    const std::pair<QString, QString> refused[] = {
+        {pipe, refusal.arg(pipe, "Not a regular file")},
+        {toPipe, refusal.arg(toPipe, "Not a regular file")},
+        {folder.path(), refusal.arg(folder.path(), "Not a regular file")},
+        {nowhere, refusal.arg(nowhere, "No such file or directory")},
+        {toNowhere, refusal.arg(toNowhere, "No such file or directory")},
+        {"", "48|Quenmore|Type the name of the file to print to."},
+        {earlier, "308|Quenmore|" + earlier + " already exists.\nDo you want to replace it?"}};
+    open("2001", "frmAPTT", [&] {
+        whenShown("frmReportViewer", [&] {
+            for (const auto& [name, message] : refused) {
+                whenShown("QPrintDialog", [&] {
+                    printInDialog(name); // the question is answered No
+                    EXPECT_THAT(takeMessages(), testing::ElementsAre(message)) << name;
+                    EXPECT_TRUE(isOpen()) << name;
+                });
+                click("cmdPrintReport");
+                ASSERT_TRUE(isOpen());
+            }
+            EXPECT_EQ(entries(), before);
+            printTo(toNew);
+            EXPECT_EQ(takeMessages(), QStringList());
+            EXPECT_FALSE(isOpen());
+        });
+        press("Alt+P");
+    });
+    EXPECT_EQ(sql(queue), QStringList{"P|V2001|100552|MT07"});
+    EXPECT_THAT(entries(), testing::UnorderedElementsAreArray(QStringList(before) << "new.pdf 100000 "));
+    EXPECT_THAT(textOfPdf(made).simplified().toStdString(), testing::HasSubstr("Request 2001"));
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), content);
+
+    // Nor is a pipe opened should it take the place of a file after the dialog has closed.
+    QPrinter printer;
+    printer.setOutputFileName(pipe);
+    EXPECT_EQ(failureOf([&] { printPages(report("---\nx").fill(), printer); }),
+              refusal.arg(pipe, "Not a regular file").section('|', 2));
+}
+
+TEST_F(Reports, AReprintedFileKeepsItsOwnerGroupAndMode)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can give a file to another owner.";
+    const QString earlier = folder.filePath("APTT.pdf"), link = folder.filePath("latest.pdf");
+    ASSERT_TRUE(QFile::link(earlier, link));
+    struct Case {
+        QString output;
+        const char *user, *group;
+        mode_t mode;
+    };
+    for (const auto& [output, user, group, mode] :
+         {Case{earlier, "nobody", "adm", 0640}, Case{link, "daemon", "nogroup", 0604}}) {
+        const passwd* owner = getpwnam(user);
+        const struct group* team = getgrnam(group);
+        ASSERT_TRUE(owner && team) << user << ':' << group;
+        {
+            QFile file(earlier);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("an earlier report\n");
+        }
+        ASSERT_EQ(chown(earlier.toUtf8(), owner->pw_uid, team->gr_gid), 0);
+        ASSERT_EQ(chmod(earlier.toUtf8(), mode), 0);
+        open("2001", "frmAPTT", [&] {
+            whenShown("frmReportViewer", [&] {
+                printTo(output);
+                EXPECT_EQ(takeMessages(), QStringList());
+            });
+            press("Alt+P");
+        });
+        struct stat status {};
+        ASSERT_EQ(lstat(earlier.toUtf8(), &status), 0);
+        EXPECT_EQ(status.st_uid, owner->pw_uid) << output;
+        EXPECT_EQ(status.st_gid, team->gr_gid) << output;
+        EXPECT_EQ(status.st_mode & 07777, mode) << output;
+        EXPECT_THAT(textOfPdf(earlier).simplified().toStdString(), testing::HasSubstr("Request 2001"));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
     }
 }
 

@@ -3,9 +3,11 @@
 #include "shared/state.h"
 
 #include <QComboBox>
-#include <QPrintDialog>
+#include <QDialogButtonBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace quenmore {
 
@@ -46,16 +48,24 @@ void LabTest::printWhenShown(const QString& viewerTitle)
         EXPECT_EQ(window().windowTitle(), viewerTitle);
         takePicture("frmReportViewer");
         QFile::remove(printedPath);
-        whenShown("QPrintDialog", [this] {
-            auto& printers = control<QComboBox>("printers");
-            printers.setCurrentIndex(printers.count() - 1); // "Print to File", never a real printer
-            control<QLineEdit>("filename").setText(printedPath);
-            dynamic_cast<QPrintDialog&>(window()).accept();
-        });
+        whenShown("QPrintDialog", [this] { printInDialog(printedPath); });
         press("Alt+P");
         EXPECT_FALSE(isOpen());
         printed = textOfPdf(printedPath);
     });
+}
+
+void LabTest::printInDialog(const QString& path)
+{
+    auto& printers = control<QComboBox>("printers");
+    printers.setCurrentIndex(printers.count() - 1); // "Print to File", never a real printer
+    // Its list of completions comes up whenever the folder has loaded, and would take the click meant for
+    // Print.
+    control<QLineEdit>("filename").setCompleter(nullptr);
+    fill("filename", path);
+    const QWidget& print = *window().findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {},
+                      print.mapTo(&window(), print.rect().center()));
 }
 
 } // namespace quenmore

@@ -25,6 +25,9 @@ public:
 
     /// Has the next report viewer print to a file, whose text is then in `printed`.
     void printWhenShown(const QString& viewerTitle);
+    /// In the open print dialog, chooses printing to a file, types its name and presses Print, as a person
+    /// does.
+    void printInDialog(const QString& path);
 
     std::optional<clsResultEntry> entry;
     SpyConnection* spy = nullptr;
