@@ -31,7 +31,7 @@ struct EmbeddedProcedure {
     std::vector<Step> steps;
     bool writes = false;
 
-    /// Finds a procedure by its name, in any case.
+    /// Finds a procedure by its name, in any case. It lasts as long as the program.
     static const EmbeddedProcedure& named(const QString& name);
 
     /// One value for each parameter, converted to its type. A call that a server would refuse fails.
