@@ -104,5 +104,30 @@ TEST(Dates, EveryFormReadsBack)
     EXPECT_EQ(parseDateTime("26/12/2026"), std::nullopt);
 }
 
+TEST(Dates, ReadNearlyTheWindowsFormsAsWritten)
+{
+    const DateTime afternoon{{2026, 12, 26}, {14, 5}};
+    const struct {
+        const char* text;
+        std::optional<DateTime> value;
+    } cases[] = {
+        {" 12/26/2026 2:05:00 PM ", afternoon},
+        {"12/26/2026 2:05PM", afternoon},
+        {"12/26/2026 2:05:00.250 PM", afternoon},
+        {"12/26/2026 02:05:09 PM", DateTime{{2026, 12, 26}, {14, 5, 9}}},
+        {"12/26/2026 2:05:00", DateTime{{2026, 12, 26}, {2, 5}}},
+        {"12/26/2026 12:05:00 AM", DateTime{{2026, 12, 26}, {0, 5}}},
+        {"12/26/2026 13:05:00 PM", DateTime{{2026, 12, 26}, {13, 5}}},
+        {"12/26/2026 2:05:00 pm", std::nullopt},
+        {"12/26/2026 2:5:00 PM", std::nullopt},
+        {"12/26/2026 2:05:00 PM x", std::nullopt},
+        {"123/26/2026 2:05:00 PM", std::nullopt},
+        {"2/30/2026 2:05:00 PM", std::nullopt},
+        {"12/26/2026 2:60:00 PM", std::nullopt},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(parseDateTime(each.text), each.value) << each.text;
+}
+
 } // namespace
 } // namespace quenmore
