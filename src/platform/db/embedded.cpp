@@ -240,6 +240,8 @@ private:
             transaction.commit();
             return rows;
         }
+        if (procedure.steps.size() == 1 && procedure.steps.front().callee.isEmpty())
+            return call(procedure, values); // one statement, which the engine undoes whole if it fails
         execute("SAVEPOINT call");
         auto undo = qScopeGuard([&] { database_.tryExec("ROLLBACK TO call; RELEASE call"); });
         Rows rows = call(procedure, values);
