@@ -51,6 +51,22 @@ void bindInPlace(SQLite::Statement& statement, int index, const Value& value, co
         bindValue(statement, index, value);
 }
 
+/// What an EXEC of nothing but parameters passes on: the values as the engine would select them, where a
+/// number comes back as its text.
+Values passedOn(const Values& arguments, const std::vector<std::size_t>& positions)
+{
+    Values values;
+    values.reserve(positions.size());
+    for (const std::size_t position : positions) {
+        const Value& value = arguments[position];
+        if (const int* number = std::get_if<int>(&value))
+            values.push_back(QString::number(*number));
+        else
+            values.push_back(value);
+    }
+    return values;
+}
+
 /// The texts among the values, in the engine's encoding, each at its value's place.
 std::vector<std::string> utf8Texts(const Values& values)
 {
@@ -260,17 +276,26 @@ private:
         for (const auto& step : procedure.steps) {
             if (!procedure.writes && !result.empty())
                 break;
-            PreparedStep& prepared = preparedStep(procedure, step);
-            const auto unbind = qScopeGuard([&] { prepared.statement.clearBindings(); }); // never fails
-            for (const auto& [argument, index] : prepared.bindings)
-                bindInPlace(prepared.statement, index, arguments[argument], texts[argument]);
-            Rows rows = fetchAll(prepared.statement);
-            if (!step.callee.isEmpty() && !rows.empty())
-                rows = call(EmbeddedProcedure::named(step.callee), valuesOf(rows.front()));
+            Rows rows = step.passes
+                            ? call(EmbeddedProcedure::named(step.callee), passedOn(arguments, *step.passes))
+                            : runStep(procedure, step, arguments, texts);
             if (result.empty())
                 result = std::move(rows);
         }
         return result;
+    }
+
+    Rows runStep(const EmbeddedProcedure& procedure, const EmbeddedProcedure::Step& step,
+                 const Values& arguments, const std::vector<std::string>& texts)
+    {
+        PreparedStep& prepared = preparedStep(procedure, step);
+        const auto unbind = qScopeGuard([&] { prepared.statement.clearBindings(); }); // never fails
+        for (const auto& [argument, index] : prepared.bindings)
+            bindInPlace(prepared.statement, index, arguments[argument], texts[argument]);
+        Rows rows = fetchAll(prepared.statement);
+        if (!step.callee.isEmpty() && !rows.empty())
+            return call(EmbeddedProcedure::named(step.callee), valuesOf(rows.front()));
+        return rows;
     }
 
     /// A step's statement, and which argument goes to which of its parameters.

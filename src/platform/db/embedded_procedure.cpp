@@ -14,13 +14,21 @@
 namespace quenmore {
 namespace {
 
-EmbeddedProcedure::Step parseStep(const QString& sql)
+EmbeddedProcedure::Step parseStep(const QString& sql, const QStringList& declared)
 {
     static const QRegularExpression call(R"(^\s*EXEC\s+(\w+)\s)");
+    static const QRegularExpression parametersOnly(R"(^\s*(@\w+(?:\s*,\s*@\w+)*)\s*;\s*$)");
     const auto match = call.match(sql);
     if (!match.hasMatch())
         return {sql.toStdString(), {}};
-    return {("SELECT " + sql.mid(match.capturedEnd())).toStdString(), match.captured(1)};
+    const QString values = sql.mid(match.capturedEnd());
+    EmbeddedProcedure::Step step{("SELECT " + values).toStdString(), match.captured(1)};
+    if (const auto names = parametersOnly.match(values); names.hasMatch()) {
+        step.passes.emplace();
+        for (const QString& name : names.captured(1).split(','))
+            step.passes->push_back(declared.indexOf(name.trimmed()));
+    }
+    return step;
 }
 
 EmbeddedProcedure parse(const QString& path)
@@ -54,7 +62,7 @@ EmbeddedProcedure parse(const QString& path)
     for (const QString& line : body.split('\n')) {
         sql += line + '\n';
         if (line.contains(';') && sqlite3_complete(sql.toUtf8().constData()))
-            procedure.steps.push_back(parseStep(std::exchange(sql, {})));
+            procedure.steps.push_back(parseStep(std::exchange(sql, {}), declared));
     }
     if (!isBlank(sql))
         throw Error(QString("The last statement of %1 lacks its semicolon.").arg(procedure.name));

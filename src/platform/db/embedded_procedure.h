@@ -2,6 +2,7 @@
 
 #include "platform/db/statement.h"
 
+#include <optional>
 #include <string>
 
 namespace quenmore {
@@ -24,6 +25,8 @@ struct EmbeddedProcedure {
     struct Step {
         std::string sql;
         QString callee; ///< for EXEC, whose `sql` selects the values to pass
+        /// For an EXEC that passes nothing but parameters of its own, which of them, in order.
+        std::optional<std::vector<std::size_t>> passes;
     };
 
     QString name;
