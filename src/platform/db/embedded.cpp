@@ -51,19 +51,14 @@ void bindInPlace(SQLite::Statement& statement, int index, const Value& value, co
         bindValue(statement, index, value);
 }
 
-/// What an EXEC of nothing but parameters passes on: the values as the engine would select them, where a
-/// number comes back as its text.
+/// What an EXEC of nothing but parameters passes on. Selected, a number would come back as its text; the
+/// procedure called takes either alike.
 Values passedOn(const Values& arguments, const std::vector<std::size_t>& positions)
 {
     Values values;
     values.reserve(positions.size());
-    for (const std::size_t position : positions) {
-        const Value& value = arguments[position];
-        if (const int* number = std::get_if<int>(&value))
-            values.push_back(QString::number(*number));
-        else
-            values.push_back(value);
-    }
+    for (const std::size_t position : positions)
+        values.push_back(arguments[position]);
     return values;
 }
 
