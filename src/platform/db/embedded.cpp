@@ -280,6 +280,7 @@ private:
         return result;
     }
 
+    /// Runs one step, and then the procedure that it calls, if any.
     Rows runStep(const EmbeddedProcedure& procedure, const EmbeddedProcedure::Step& step,
                  const Values& arguments, const std::vector<std::string>& texts)
     {

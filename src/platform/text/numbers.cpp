@@ -20,11 +20,11 @@ double unsignedZero(double value)
 
 double decimalValue(double value)
 {
-    // Drops the binary noise beyond the 15 digits that a double holds for certain. Qt's text of 15 digits
-    // rounds a half away from zero, and may take arbitrary-precision arithmetic to write. The standard
-    // conversions cost a sixth of that and round alike, but for a half, which they take to the even digit: so
-    // the value is first written to 17 digits, and only one that may lie on a half (its last two "50"), takes
-    // Qt's way, as do zero, whose sign Qt drops, and whatever the standard reading refuses.
+    // Drops the binary noise beyond the 15 digits that a double holds for certain, as Qt's text of 15 digits
+    // does: that rounds a half away from zero, and may need arbitrary-precision arithmetic to be written. The
+    // standard conversions take a sixth of the time and round alike, but for a half, which they take to the
+    // even digit. So only a value whose 16th and 17th digits are "50", and which may thus lie on a half,
+    // takes Qt's way; so do zero, whose sign Qt drops, and whatever the standard reading refuses.
     const auto qtWay = [&] { return QString::number(value, 'g', 15).toDouble(); };
     if (!std::isfinite(value) || value == 0)
         return qtWay();
