@@ -6,13 +6,11 @@
 #include "forms/common/result_form.h"
 #include "forms/microscopy/frmSemenAnalysis.h"
 #include "laboratory.h"
+#include "likeness.h"
 #include "platform/ui/application.h"
 #include "platform/ui/grid.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QPdfWriter>
 #include <QTemporaryFile>
 #include <QTest>
@@ -24,92 +22,18 @@ namespace {
 
 constexpr int rounds = 21;
 
-QString sizeText(QSize size)
+/// Measures an opening against a likeness of the window that it opened: a bare dialog that holds the same
+/// controls, which the first, uncounted round notes once the window has painted.
+Medians openingBeside(const std::function<double(const Steps& painted)>& open)
 {
-    return QString("%1x%2").arg(size.width()).arg(size.height());
-}
-
-/// Labelled fields in columns: the bare controls of a floor dialog.
-struct Fields {
-    static constexpr int atMost = 30;
-
-    int rows;
-    int columns;
-
-    int count() const { return rows * columns; }
-
-    void layOut(QDialog& dialog) const
-    {
-        auto* layout = new QHBoxLayout(&dialog);
-        for (int column = 0; column < columns; ++column) {
-            auto* form = new QFormLayout;
-            for (int row = 1; row <= rows; ++row)
-                form->addRow(QString("Field %1").arg(rows * column + row), new QLineEdit);
-            layout->addLayout(form);
-        }
-    }
-
-    /// As many as a dialog of that size holds, up to thirty in columns of up to ten. Of the arrangements of
-    /// thirty, the narrowest comes first: three columns of ten.
-    static Fields fitting(QSize size)
-    {
-        Fields most{0, 0};
-        for (int columns = 1; columns <= atMost; ++columns) {
-            for (int rows = 1; rows <= std::min(10, atMost / columns); ++rows) {
-                const Fields fields{rows, columns};
-                if (fields.count() > most.count() && fields.fit(size))
-                    most = fields;
-            }
-        }
-        if (most.count() == 0)
-            throw Error("Not one field fits in " + sizeText(size) + '.');
-        return most;
-    }
-
-    bool fit(QSize size) const
-    {
-        QDialog dialog;
-        layOut(dialog);
-        const QSize least = dialog.minimumSizeHint();
-        return least.width() <= size.width() && least.height() <= size.height();
-    }
-};
-
-/// The floor of an opening: labelled fields in a dialog of the window's own size, because under X the first
-/// paint of a window costs more the larger it is. Thirty fields fill an ordinary window; a smaller one gets
-/// as many as it holds, since the dialog could not be smaller than they need.
-double bareDialog(QSize size, Fields fields)
-{
-    return whenPainted(
-        [&] {
-            QDialog dialog;
-            fields.layOut(dialog);
-            dialog.resize(size);
-            dialog.exec();
-        },
-        [&](QWidget& dialog) {
-            if (dialog.size() != size)
-                throw Error("The floor dialog is " + sizeText(dialog.size()) + ", and its window " +
-                            sizeText(size) + '.');
-        });
-}
-
-/// Measures an opening against the bare dialog at the size of the window that it opened, which the first,
-/// uncounted round finds out.
-Medians openingBeside(const std::function<double(QSize& size)>& open)
-{
-    QSize size;
-    std::optional<Fields> fields;
+    std::optional<Likeness> likeness;
+    const Steps note = [&](QWidget& window) {
+        if (!likeness)
+            likeness.emplace(window);
+    };
     Medians medians = interleaved(
-        rounds, [&] { return open(size); },
-        [&] {
-            if (!fields)
-                fields = Fields::fitting(size);
-            return bareDialog(size, *fields);
-        });
-    if (fields->count() < Fields::atMost)
-        medians.floorIs =
-            QString("%1 fields, as many as the window's %2 holds").arg(fields->count()).arg(sizeText(size));
+        rounds, [&] { return open(note); }, [&] { return likeness->paint(); });
+    medians.floorIs = likeness->summary();
     return medians;
 }
 
@@ -131,20 +55,18 @@ double bareDocument()
 Medians opening(const QString& request)
 {
     Laboratory lab;
-    return openingBeside(
-        [&](QSize& size) { return lab.open(request, [&](QWidget& window) { size = window.size(); }); });
+    return openingBeside([&](const Steps& painted) { return lab.open(request, painted); });
 }
 
 /// The windows behind the chooser are timed from its button.
 Medians openingByChoice(const QString& request, const QString& option)
 {
     Laboratory lab;
-    return openingBeside([&](QSize& size) {
+    return openingBeside([&](const Steps& painted) {
         double elapsed = 0;
         lab.open(request, [&](QWidget& chooser) {
             click(chooser, option);
-            elapsed = whenPainted([&] { click(chooser, "cmdUse"); },
-                                  [&](QWidget& window) { size = window.size(); });
+            elapsed = whenPainted([&] { click(chooser, "cmdUse"); }, painted);
         });
         return elapsed;
     });
@@ -155,9 +77,8 @@ Medians openingSemenAnalysis()
 {
     Laboratory lab;
     lab.open("3005");
-    return openingBeside([](QSize& size) {
-        return whenPainted([] { frmSemenAnalysis().enterResult(0, 0); },
-                           [&](QWidget& window) { size = window.size(); });
+    return openingBeside([](const Steps& painted) {
+        return whenPainted([] { frmSemenAnalysis().enterResult(0, 0); }, painted);
     });
 }
 

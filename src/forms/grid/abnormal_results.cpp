@@ -26,7 +26,7 @@ Limits limitsOf(QString normalValue)
 /// In decimal, so that 1.5 times 0.7 is not a little less than 1.05.
 double times(double factor, double limit)
 {
-    return numberText(factor * limit).toDouble();
+    return decimalValue(factor * limit);
 }
 
 } // namespace

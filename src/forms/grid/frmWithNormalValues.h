@@ -32,7 +32,9 @@ private:
     bool confirmSave() override;
     bool Check_AbnormalResults();
     void writeResult(ResultSave& save) override;
-    Statement rowStatement(int row) const;
+    /// The values that end every row's statement: the same for each row of a save, so read once for all.
+    Values rowEnding() const;
+    Statement rowStatement(int row, const Values& ending) const;
     QString rowSummary(int row) const;
     void showSaveFailure(const QString& description) override;
     void afterCommit() override;

@@ -29,6 +29,7 @@ void frmWithNormalValues::writeResult(ResultSave& save)
     const bool isPanel = request().isPanel();
     if (isPanel)
         save.removeSummary(requestNumber());
+    const Values ending = rowEnding();
     for (const int row : grid->itemRows()) {
         const QString key = grid->cell(row, item::RequestNum);
         if (!isPanel)
@@ -36,21 +37,32 @@ void frmWithNormalValues::writeResult(ResultSave& save)
         // A saved result that has been emptied must be sent, or the wrong value would stay.
         const bool wasSaved = savedResults_.contains({key, grid->cell(row, item::ExamCode)});
         if (isPanel || wasSaved || !isBlank(grid->cell(row, item::sResult))) {
-            save.run(rowStatement(row));
+            save.run(rowStatement(row, ending));
             save.addSummary(key, rowSummary(row));
         }
     }
 }
 
-Statement frmWithNormalValues::rowStatement(int row) const
+Values frmWithNormalValues::rowEnding() const
+{
+    return {textOf(txtAccNum),
+            textOf(txtRemarks),
+            submittedText(),
+            lraText(),
+            strLogbookRef,
+            context().strEmployeeCode,
+            QString(context().blnVerifyMode || mVerify ? "Y" : "N"),
+            textOf(txtMethod),
+            finishedText()};
+}
+
+Statement frmWithNormalValues::rowStatement(int row, const Values& ending) const
 {
     Statement statement = procedure("Lab_FormMaker_SaveResultWithNormalValues",
                                     grid->cell(row, item::RequestNum), grid->cell(row, item::ExamCode));
     for (int column = item::sResult; column <= item::FormType; ++column)
         statement.add(grid->cell(row, column));
-    return statement.add(QString::number(row), txtAccNum, txtRemarks, submittedText(), lraText(),
-                         strLogbookRef, context().strEmployeeCode,
-                         QString(context().blnVerifyMode || mVerify ? "Y" : "N"), txtMethod, finishedText());
+    return statement.add(QString::number(row), ending);
 }
 
 QString frmWithNormalValues::rowSummary(int row) const
@@ -84,9 +96,10 @@ bool frmWithNormalValues::Save_Entries()
     try {
         grid->settle();
         ResultSave save(mVerify, logbookValues());
+        const Values ending = rowEnding();
         for (const int row : grid->itemRows())
             save.forRequest(grid->cell(row, item::RequestNum),
-                            [&](SaveMode) { save.run(rowStatement(row)); });
+                            [&](SaveMode) { save.run(rowStatement(row, ending)); });
         save.commit();
     } catch (const std::exception& error) {
         GridForm::showSaveFailure(error.what());

@@ -40,6 +40,38 @@ void bindValue(SQLite::Statement& statement, int index, const Value& value)
         statement.bind(index);
 }
 
+/// Binds a text where it lies, which spares the engine a copy of it: `utf8` must stay as it is until the
+/// statement's bindings are cleared.
+void bindInPlace(SQLite::Statement& statement, int index, const Value& value, const std::string& utf8)
+{
+    if (std::holds_alternative<QString>(value))
+        statement.bindNoCopy(index, utf8);
+    else
+        bindValue(statement, index, value);
+}
+
+/// What an EXEC of nothing but parameters passes on. Selected, a number would come back as its text; the
+/// procedure called takes either alike.
+Values passedOn(const Values& arguments, const std::vector<std::size_t>& positions)
+{
+    Values values;
+    values.reserve(positions.size());
+    for (const std::size_t position : positions)
+        values.push_back(arguments[position]);
+    return values;
+}
+
+/// The texts among the values, in the engine's encoding, each at its value's place.
+std::vector<std::string> utf8Texts(const Values& values)
+{
+    std::vector<std::string> texts(values.size());
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        if (const auto* text = std::get_if<QString>(&values[index]))
+            texts[index] = text->toStdString();
+    }
+    return texts;
+}
+
 Rows fetchAll(SQLite::Statement& statement)
 {
     const auto reset = qScopeGuard([&] { statement.tryReset(); });
@@ -208,6 +240,8 @@ private:
             transaction.commit();
             return rows;
         }
+        if (procedure.steps.size() == 1 && procedure.steps.front().callee.isEmpty())
+            return call(procedure, values); // one statement, which the engine undoes whole if it fails
         execute("SAVEPOINT call");
         auto undo = qScopeGuard([&] { database_.tryExec("ROLLBACK TO call; RELEASE call"); });
         Rows rows = call(procedure, values);
@@ -220,34 +254,54 @@ private:
     Rows call(const EmbeddedProcedure& procedure, const Values& values)
     {
         const Values arguments = procedure.argumentsFrom(values);
+        // An argument that several steps take is converted once, and each step reads it where it lies.
+        const std::vector<std::string> texts = utf8Texts(arguments);
         Rows result;
         for (const auto& step : procedure.steps) {
             if (!procedure.writes && !result.empty())
                 break;
-            SQLite::Statement& statement = prepared(step.sql);
-            for (const auto& [argument, index] : bindings(procedure, step, statement))
-                bindValue(statement, index, arguments[argument]);
-            Rows rows = fetchAll(statement);
-            if (!step.callee.isEmpty() && !rows.empty())
-                rows = call(EmbeddedProcedure::named(step.callee), valuesOf(rows.front()));
+            Rows rows = step.passes
+                            ? call(EmbeddedProcedure::named(step.callee), passedOn(arguments, *step.passes))
+                            : runStep(procedure, step, arguments, texts);
             if (result.empty())
                 result = std::move(rows);
         }
         return result;
     }
 
-    /// Which argument goes to which parameter of a step's statement, found once: a save of many rows would
-    /// otherwise look up every parameter by name for every step of every call.
-    const std::vector<std::pair<std::size_t, int>>& bindings(const EmbeddedProcedure& procedure,
-                                                             const EmbeddedProcedure::Step& step,
-                                                             const SQLite::Statement& statement)
+    /// Runs one step, and then the procedure that it calls, if any.
+    Rows runStep(const EmbeddedProcedure& procedure, const EmbeddedProcedure::Step& step,
+                 const Values& arguments, const std::vector<std::string>& texts)
     {
-        const auto [found, isNew] = bindings_.try_emplace({procedure.name, step.sql});
+        PreparedStep& prepared = preparedStep(procedure, step);
+        const auto unbind = qScopeGuard([&] { prepared.statement.clearBindings(); }); // never fails
+        for (const auto& [argument, index] : prepared.bindings)
+            bindInPlace(prepared.statement, index, arguments[argument], texts[argument]);
+        Rows rows = fetchAll(prepared.statement);
+        if (!step.callee.isEmpty() && !rows.empty())
+            return call(EmbeddedProcedure::named(step.callee), valuesOf(rows.front()));
+        return rows;
+    }
+
+    /// A step's statement, and which argument goes to which of its parameters.
+    struct PreparedStep {
+        PreparedStep(SQLite::Database& database, const std::string& sql) : statement(database, sql) {}
+
+        SQLite::Statement statement;
+        std::vector<std::pair<std::size_t, int>> bindings;
+    };
+
+    /// Both are found once, by the step itself: a save of many rows would otherwise look up every parameter
+    /// by name, and every statement by its text, for every step of every call.
+    PreparedStep& preparedStep(const EmbeddedProcedure& procedure, const EmbeddedProcedure::Step& step)
+    {
+        const auto [found, isNew] = steps_.try_emplace(&step, database_, step.sql);
+        PreparedStep& prepared = found->second;
         for (std::size_t each = 0; isNew && each < procedure.parameters.size(); ++each) {
-            if (const int index = statement.getIndex(procedure.parameters[each].name.c_str()))
-                found->second.emplace_back(each, index);
+            if (const int index = prepared.statement.getIndex(procedure.parameters[each].name.c_str()))
+                prepared.bindings.emplace_back(each, index);
         }
-        return found->second;
+        return prepared;
     }
 
     const QString path_;
@@ -256,7 +310,8 @@ private:
     QString writeAheadLogPath_;                           // where the engine keeps it
     std::optional<FileIdentity> writeAheadLog_;           // empty where the database keeps none
     std::map<std::string, SQLite::Statement> statements_; // few, because no value is ever part of a text
-    std::map<std::pair<QString, std::string>, std::vector<std::pair<std::size_t, int>>> bindings_;
+    // By the step itself, since procedures last as long as the program.
+    std::map<const EmbeddedProcedure::Step*, PreparedStep> steps_;
 };
 
 void runScripts(SQLite::Database& database, const QString& folder)

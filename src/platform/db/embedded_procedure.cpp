@@ -5,6 +5,7 @@
 #include "platform/text/strings.h"
 
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -13,13 +14,21 @@
 namespace quenmore {
 namespace {
 
-EmbeddedProcedure::Step parseStep(const QString& sql)
+EmbeddedProcedure::Step parseStep(const QString& sql, const QStringList& declared)
 {
     static const QRegularExpression call(R"(^\s*EXEC\s+(\w+)\s)");
+    static const QRegularExpression parametersOnly(R"(^\s*(@\w+(?:\s*,\s*@\w+)*)\s*;\s*$)");
     const auto match = call.match(sql);
     if (!match.hasMatch())
         return {sql.toStdString(), {}};
-    return {("SELECT " + sql.mid(match.capturedEnd())).toStdString(), match.captured(1)};
+    const QString values = sql.mid(match.capturedEnd());
+    EmbeddedProcedure::Step step{("SELECT " + values).toStdString(), match.captured(1)};
+    if (const auto names = parametersOnly.match(values); names.hasMatch()) {
+        step.passes.emplace();
+        for (const QString& name : names.captured(1).split(','))
+            step.passes->push_back(declared.indexOf(name.trimmed()));
+    }
+    return step;
 }
 
 EmbeddedProcedure parse(const QString& path)
@@ -53,7 +62,7 @@ EmbeddedProcedure parse(const QString& path)
     for (const QString& line : body.split('\n')) {
         sql += line + '\n';
         if (line.contains(';') && sqlite3_complete(sql.toUtf8().constData()))
-            procedure.steps.push_back(parseStep(std::exchange(sql, {})));
+            procedure.steps.push_back(parseStep(std::exchange(sql, {}), declared));
     }
     if (!isBlank(sql))
         throw Error(QString("The last statement of %1 lacks its semicolon.").arg(procedure.name));
@@ -84,17 +93,24 @@ Value converted(const Value& value, const EmbeddedProcedure::Parameter& paramete
 
 const EmbeddedProcedure& EmbeddedProcedure::named(const QString& name)
 {
+    // A save asks for the same few names, spelt the same way, for every row.
+    static QHash<QString, const EmbeddedProcedure*> asSpelt;
+    if (const auto found = asSpelt.constFind(name); found != asSpelt.cend())
+        return **found;
+
     static std::map<QString, EmbeddedProcedure> parsed;
     const QString key = name.toLower();
-    if (const auto found = parsed.find(key); found != parsed.end())
-        return found->second;
-
-    static const QFileInfoList files = QDir(":/database/procedures").entryInfoList();
-    for (const QFileInfo& file : files) {
-        if (sameName(file.baseName(), name))
-            return parsed.emplace(key, parse(file.filePath())).first->second;
+    auto found = parsed.find(key);
+    if (found == parsed.end()) {
+        static const QFileInfoList files = QDir(":/database/procedures").entryInfoList();
+        const auto file = std::ranges::find_if(
+            files, [&](const QFileInfo& each) { return sameName(each.baseName(), name); });
+        if (file == files.end())
+            throw Error(QString("Could not find stored procedure '%1'.").arg(name));
+        found = parsed.emplace(key, parse(file->filePath())).first;
     }
-    throw Error(QString("Could not find stored procedure '%1'.").arg(name));
+    asSpelt.insert(name, &found->second);
+    return found->second;
 }
 
 Values EmbeddedProcedure::argumentsFrom(const Values& values) const
@@ -103,6 +119,7 @@ Values EmbeddedProcedure::argumentsFrom(const Values& values) const
         throw Error(QString("Procedure %1 has too many arguments specified.").arg(name));
 
     Values arguments;
+    arguments.reserve(parameters.size());
     for (const Parameter& parameter : parameters) {
         if (arguments.size() < values.size())
             arguments.push_back(converted(values[arguments.size()], parameter));

@@ -2,6 +2,7 @@
 
 #include "platform/db/statement.h"
 
+#include <optional>
 #include <string>
 
 namespace quenmore {
@@ -24,6 +25,8 @@ struct EmbeddedProcedure {
     struct Step {
         std::string sql;
         QString callee; ///< for EXEC, whose `sql` selects the values to pass
+        /// For an EXEC that passes nothing but parameters of its own, which of them, in order.
+        std::optional<std::vector<std::size_t>> passes;
     };
 
     QString name;
@@ -31,7 +34,7 @@ struct EmbeddedProcedure {
     std::vector<Step> steps;
     bool writes = false;
 
-    /// Finds a procedure by its name, in any case.
+    /// Finds a procedure by its name, in any case. It lasts as long as the program.
     static const EmbeddedProcedure& named(const QString& name);
 
     /// One value for each parameter, converted to its type. A call that a server would refuse fails.

@@ -72,6 +72,61 @@ private:
     int size_ = 0;
 };
 
+/// Reads digits at a position and moves past them: at least `least` and at most `most` of them.
+std::optional<int> readNumber(QStringView text, qsizetype& at, int least, int most)
+{
+    int value = 0;
+    int count = 0;
+    for (; count < most && at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++count, ++at)
+        value = value * 10 + (text[at].unicode() - u'0');
+    return count >= least ? std::optional(value) : std::nullopt;
+}
+
+bool readCharacter(QStringView text, qsizetype& at, char16_t character)
+{
+    if (at >= text.size() || text[at] != character)
+        return false;
+    ++at;
+    return true;
+}
+
+/// "12/26/2026 2:05:00 PM" or "12/26/2026 02:05 PM", as the windows write them, read without the expression,
+/// which costs more than all else that an embedded save does with such a value. Nothing if the text is not
+/// exactly in one of those forms, whether or not the expression would read it.
+std::optional<DateTime> readWindowsForm(QStringView text)
+{
+    qsizetype at = 0;
+    const auto month = readNumber(text, at, 1, 2);
+    if (!month || !readCharacter(text, at, u'/'))
+        return std::nullopt;
+    const auto day = readNumber(text, at, 1, 2);
+    if (!day || !readCharacter(text, at, u'/'))
+        return std::nullopt;
+    const auto year = readNumber(text, at, 4, 4);
+    if (!year || !readCharacter(text, at, u' '))
+        return std::nullopt;
+    const auto hour = readNumber(text, at, 1, 2);
+    if (!hour || !readCharacter(text, at, u':'))
+        return std::nullopt;
+    const auto minute = readNumber(text, at, 2, 2);
+    std::optional<int> second = 0;
+    if (minute && readCharacter(text, at, u':'))
+        second = readNumber(text, at, 2, 2);
+    if (!minute || !second || !readCharacter(text, at, u' '))
+        return std::nullopt;
+    const bool afternoon = readCharacter(text, at, u'P');
+    if (!afternoon && !readCharacter(text, at, u'A'))
+        return std::nullopt;
+    if (!readCharacter(text, at, u'M') || at != text.size())
+        return std::nullopt;
+
+    const QDate date(*year, *month, *day);
+    const QTime time(*hour % 12 + (afternoon ? 12 : 0), *minute, *second);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return DateTime{date, time};
+}
+
 } // namespace
 
 QString dateText(QDate date)
@@ -116,6 +171,8 @@ QString isoText(const DateTime& value)
 
 std::optional<DateTime> parseDateTime(const QString& text)
 {
+    if (const auto value = readWindowsForm(text))
+        return value;
     static const QRegularExpression pattern(R"(^(?:(\d\d?)/(\d\d?)/(\d{4})|(\d{4})-(\d\d)-(\d\d)))"
                                             R"((?:[ T](\d\d?):(\d\d)(?::(\d\d)(?:\.\d+)?)? ?([AP]M)?)?$)");
     const auto match = pattern.match(text.trimmed());

@@ -2,16 +2,13 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace quenmore {
 namespace {
-
-/// Drops the binary noise beyond the 15 digits that a double holds for certain.
-double decimalValue(double value)
-{
-    return QString::number(value, 'g', 15).toDouble();
-}
 
 /// Turns -0 into 0.
 double unsignedZero(double value)
@@ -20,6 +17,29 @@ double unsignedZero(double value)
 }
 
 } // namespace
+
+double decimalValue(double value)
+{
+    // Drops the binary noise beyond the 15 digits that a double holds for certain, as Qt's text of 15 digits
+    // does: that rounds a half away from zero, and may need arbitrary-precision arithmetic to be written. The
+    // standard conversions take a sixth of the time and round alike, but for a half, which they take to the
+    // even digit. So only a value whose 16th and 17th digits are "50", and which may thus lie on a half,
+    // takes Qt's way; so do zero, whose sign Qt drops, and whatever the standard reading refuses.
+    const auto qtWay = [&] { return QString::number(value, 'g', 15).toDouble(); };
+    if (!std::isfinite(value) || value == 0)
+        return qtWay();
+    char digits[32];
+    const char* end =
+        std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::scientific, 16).ptr;
+    const char* const exponent = std::find(static_cast<const char*>(digits), end, 'e');
+    if (exponent[-2] == '5' && exponent[-1] == '0')
+        return qtWay();
+    end = std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::general, 15).ptr;
+    double decimal = 0;
+    if (std::from_chars(digits, end, decimal).ec != std::errc())
+        return qtWay();
+    return decimal;
+}
 
 std::optional<double> parseNumber(QStringView text)
 {

@@ -15,6 +15,9 @@ std::optional<double> parseNumber(QStringView text);
 /// Plain decimal text of at most 15 significant digits, without trailing zeros: "12.5", "0".
 QString numberText(double value);
 
+/// The number that `numberText` writes, without writing it: 1.5 times 0.7 is 1.05, not a little less.
+double decimalValue(double value);
+
 /// Rounded to two decimals with halves to the even digit, without trailing zeros: "120", "5.68".
 QString roundedText(double value);
 

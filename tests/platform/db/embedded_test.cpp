@@ -32,15 +32,20 @@ TEST_F(Embedded, RefusesWhatAServerWould)
 
 TEST_F(Embedded, ACallIsAtomicInsideAndOutsideATransaction)
 {
+    // A call of several steps, refused at its last, and one of a single statement, refused once its row is
+    // in.
     sql("CREATE TRIGGER refuse BEFORE INSERT ON tbLabResultAPTT BEGIN SELECT raise(ABORT, 'Refused'); END");
-    const Statement save = procedure("Lab_Save_APTT", 0, "2001", QStringList(15, ""));
+    sql("CREATE TRIGGER refuseLine AFTER INSERT ON tbLabResultSummary BEGIN SELECT raise(ABORT, 'Refused'); END");
     const QStringList before = wholeContent();
-    EXPECT_EQ(failure(save), "Refused");
+    for (const Statement& save : {procedure("Lab_Save_APTT", 0, "2001", QStringList(15, "")),
+                                  procedure("Lab_SaveDump_ResultSummary", "2001", "APTT 30")}) {
+        EXPECT_EQ(failure(save), "Refused");
 
-    Transaction transaction(*direct);
-    EXPECT_EQ(failure(save), "Refused");
-    transaction.commit();
-    EXPECT_EQ(wholeContent(), before);
+        Transaction transaction(*direct);
+        EXPECT_EQ(failure(save), "Refused");
+        transaction.commit();
+        EXPECT_EQ(wholeContent(), before) << save.text;
+    }
 }
 
 TEST_F(Embedded, OpensOnlyItsOwnFilesAndWritesToNoOther)

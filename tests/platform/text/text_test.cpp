@@ -3,6 +3,11 @@
 #include "platform/text/strings.h"
 #include "support/printers.h"
 
+#include <bit>
+#include <cstring>
+#include <iomanip>
+#include <random>
+
 namespace quenmore {
 namespace {
 
@@ -32,6 +37,31 @@ TEST(Numbers, RoundOnTheDecimalValue)
     }
     EXPECT_EQ(numberText(0.1 + 0.2), "0.3");
     EXPECT_EQ(numberText(0.00001), "0.00001");
+}
+
+TEST(Numbers, TheDecimalValueIsThatOfFifteenDigits)
+{
+    const auto ofFifteenDigits = [](double value) { return QString::number(value, 'g', 15).toDouble(); };
+    const auto same = [](double one, double other) { return std::memcmp(&one, &other, sizeof one) == 0; };
+    std::vector<double> values{0.0,
+                               -0.0,
+                               1.5 * 0.7,
+                               0.01886749267578125,
+                               -292412377032120.5,
+                               4816087326172085,
+                               std::numeric_limits<double>::max(),
+                               -std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::denorm_min(),
+                               std::numeric_limits<double>::infinity()};
+    std::mt19937_64 random(18);
+    for (int each = 0; each < 20'000; ++each) {
+        values.push_back(std::ldexp(double(random() % 1'000'000) / 1000, int(random() % 40) - 20));
+        const std::uint64_t bits = random();
+        values.push_back(std::bit_cast<double>(bits));
+    }
+    std::erase_if(values, [](double value) { return std::isnan(value); });
+    for (const double value : values)
+        ASSERT_TRUE(same(decimalValue(value), ofFifteenDigits(value))) << std::setprecision(17) << value;
 }
 
 TEST(Strings, AnExcerptIsItsFirstLineCutBetweenCharacters)
@@ -102,6 +132,31 @@ TEST(Dates, EveryFormReadsBack)
         EXPECT_EQ(parseDateTime(text(noon)), noon);
     }
     EXPECT_EQ(parseDateTime("26/12/2026"), std::nullopt);
+}
+
+TEST(Dates, ReadNearlyTheWindowsFormsAsWritten)
+{
+    const DateTime afternoon{{2026, 12, 26}, {14, 5}};
+    const struct {
+        const char* text;
+        std::optional<DateTime> value;
+    } cases[] = {
+        {" 12/26/2026 2:05:00 PM ", afternoon},
+        {"12/26/2026 2:05PM", afternoon},
+        {"12/26/2026 2:05:00.250 PM", afternoon},
+        {"12/26/2026 02:05:09 PM", DateTime{{2026, 12, 26}, {14, 5, 9}}},
+        {"12/26/2026 2:05:00", DateTime{{2026, 12, 26}, {2, 5}}},
+        {"12/26/2026 12:05:00 AM", DateTime{{2026, 12, 26}, {0, 5}}},
+        {"12/26/2026 13:05:00 PM", DateTime{{2026, 12, 26}, {13, 5}}},
+        {"12/26/2026 2:05:00 pm", std::nullopt},
+        {"12/26/2026 2:5:00 PM", std::nullopt},
+        {"12/26/2026 2:05:00 PM x", std::nullopt},
+        {"123/26/2026 2:05:00 PM", std::nullopt},
+        {"2/30/2026 2:05:00 PM", std::nullopt},
+        {"12/26/2026 2:60:00 PM", std::nullopt},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(parseDateTime(each.text), each.value) << each.text;
 }
 
 } // namespace
