@@ -530,8 +530,11 @@ TEST_F(Reports, APageComesOnlyFromTheFileThatTheObjectOpened)
         const char* change;
         bool throughLink, writeAheadLog, saved;
     };
+    // A file moved away or renamed over leaves its write-ahead log beside the name, where the engine would
+    // take it for the other database's own.
     const Case table[] = {{"renamed over", false, true, false},
                           {"renamed over", false, false, true},
+                          {"moved away", false, true, true},
                           {"turned to another file", true, true, true},
                           {"turned to another file", true, false, false}};
     for (const auto& [change, throughLink, writeAheadLog, saved] : table) {
@@ -539,7 +542,7 @@ TEST_F(Reports, APageComesOnlyFromTheFileThatTheObjectOpened)
                                  .arg(change, writeAheadLog ? "write-ahead log" : "rollback journal",
                                       saved ? "saved" : "not saved");
         entry.reset();
-        for (const QString& file : {path, other, link})
+        for (const QString& file : {path, other, link, path + ".moved"})
             QFile::remove(file);
         for (const QString& file : {path, other}) {
             createEmbeddedSample(file);
@@ -552,11 +555,20 @@ TEST_F(Reports, APageComesOnlyFromTheFileThatTheObjectOpened)
         writeSettings("Server=sqlite:" + (throughLink ? link : path));
         makeEntry();
         const std::unique_ptr<Connection> opened = openEmbedded(path, "LABORATORY");
+        const QString otherNow = throughLink ? other : path;
+        const auto bytesOf = [](const QString& file) {
+            QFile opened(file);
+            return opened.open(QIODevice::ReadOnly) ? opened.readAll() : QByteArray();
+        };
+        const QByteArray otherBytes = bytesOf(other);
         const auto replace = [&] {
-            if (throughLink)
+            if (throughLink) {
                 QFile::remove(link), QFile::link(other, link);
-            else
-                std::rename(qPrintable(other), qPrintable(path));
+                return;
+            }
+            if (std::strcmp(change, "moved away") == 0)
+                std::rename(qPrintable(path), qPrintable(path + ".moved"));
+            std::rename(qPrintable(other), qPrintable(path));
         };
         if (saved) {
             open("2001", "frmAPTT", [&] {
@@ -576,7 +588,29 @@ TEST_F(Reports, APageComesOnlyFromTheFileThatTheObjectOpened)
                     testing::ElementsAre(testing::AllOf(HasText("48|Quenmore|The report is not printed"),
                                                         HasText(throughLink ? link : path))))
             << what;
+        EXPECT_TRUE(bytesOf(otherNow) == otherBytes) << what;
+        entry.reset();
+        EXPECT_TRUE(bytesOf(otherNow) == otherBytes) << what << ", the object released";
     }
+}
+
+TEST_F(Reports, ASubreportWithoutASourceOfItsOwnReadsOnlyFromTheReportsFile)
+{
+    // The main section reads no table, so the subreport's is the first connection that the report opens.
+    Report::Source ours = source({});
+    ours.file = FileIdentity::of(databasePath);
+    const Report withSubreport(write("Test.RPT",
+                                     "---\n({{{subreport Staff}}})\n=== subreport Staff\n"
+                                     "table staff = Elsewhere.dbo.Quenmore_SearchDoctors('', 'I')\n"
+                                     "---\n{{#staff}}{{0}}{{/staff}}\n=== end\n"),
+                               ours);
+    EXPECT_EQ(textOf(withSubreport), "(D04 )");
+
+    const QString other = folder.filePath("other.db");
+    createEmbeddedSample(other);
+    ASSERT_EQ(std::rename(qPrintable(other), qPrintable(databasePath)), 0);
+    EXPECT_THAT(failureOf([&] { withSubreport.fill(); }),
+                HasText("The report is not printed, because the database file " + databasePath));
 }
 
 TEST_F(Reports, AnUnchangedRelativeNamePrintsAfterTheHostChangesItsDirectory)

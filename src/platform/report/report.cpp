@@ -55,22 +55,31 @@ private:
         throw Error(QString("there is no parameter %1.").arg(argument));
     }
 
+    /// The name is read anew, and may lead to a file renamed over the one meant, or through a link turned
+    /// since: its page would show another database's result as this one's. The file is looked at before it is
+    /// opened, since opening it is harm enough: the engine would take the log that the file meant left beside
+    /// the name for its own, and write the saved rows into the other database. It is asked again once open,
+    /// for the instant between.
     Connection& connection(const Report::Source& source)
     {
         const QString connectionString = source.logOn.toConnectionString();
         auto& connection = connections_[connectionString];
         if (!connection) {
+            const QString path = embeddedPath(source.logOn.server);
+            if (source.file && FileIdentity::of(path) != source.file)
+                throw anotherFile(path);
             connection = openConnection(connectionString);
-            // The name is read anew, and may lead to a file renamed over the one meant, or through a link
-            // turned since: its page would show another database's result as this one's.
             if (source.file && connection->openedFile() != source.file)
-                throw NotPrinted(
-                    QString(
-                        "The report is not printed, because the database file %1 is now another file than "
-                        "the one that this program works on.")
-                        .arg(excerpt(embeddedPath(source.logOn.server))));
+                throw anotherFile(path);
         }
         return *connection;
+    }
+
+    static NotPrinted anotherFile(const QString& path)
+    {
+        return NotPrinted(QString("The report is not printed, because the database file %1 is now another "
+                                  "file than the one that this program works on.")
+                              .arg(excerpt(path)));
     }
 
     std::map<QString, std::unique_ptr<Connection>> connections_;
@@ -81,7 +90,8 @@ private:
 Report::Report(const QString& path, Source source) : template_(ReportTemplate::read(path))
 {
     for (const auto& section : template_.sections)
-        setSource(section, section.name.isEmpty() ? source : Source{source.title, source.logOn, {}});
+        setSource(section,
+                  section.name.isEmpty() ? source : Source{source.title, source.logOn, {}, source.file});
 }
 
 void Report::setSubreport(const QString& name, Source source)

@@ -24,14 +24,14 @@ public:
         QString title;
         LogOn logOn;            ///< its catalog takes the place of the one in each table's location
         QStringList parameters; ///< by position; extra ones are ignored, and missing ones are empty
-        /// Where given, the one file that its tables may be read from, whatever its server's name leads to
-        /// now
+        /// Where given, its tables are read only from this file, wherever the server's name leads now.
         std::optional<FileIdentity> file = {};
     };
 
     Report(const QString& path, Source source);
 
-    /// A subreport that is given no source reads from where the report does, without parameters.
+    /// A subreport that is given no source reads from where the report does, and from the same file, without
+    /// parameters.
     void setSubreport(const QString& name, Source source);
 
     /// Reads the tables, on connections of the report's own, and lays the pages out.
