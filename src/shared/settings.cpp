@@ -25,10 +25,11 @@ QString settingValue(QString text)
 
 } // namespace
 
-QString settingsPath()
+QString settingsPath(const QDir& folder)
 {
-    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
-    return (folder.isEmpty() ? QDir::homePath() + "/.config" : folder) + "/TALVEN Current User.conf";
+    const QString configuration = qEnvironmentVariable("XDG_CONFIG_HOME");
+    return folder.filePath((configuration.isEmpty() ? QDir::homePath() + "/.config" : configuration) +
+                           "/TALVEN Current User.conf");
 }
 
 namespace {
@@ -49,37 +50,39 @@ LogOn settingsIn(const QString& text)
             .password = values["password"]};
 }
 
-QString readSettingsFile()
+QString readSettingsFile(const QString& path)
 {
-    return readTextFile(settingsPath(), "settings file");
+    return readTextFile(path, "settings file");
 }
 
 } // namespace
 
 LogOn readSettings()
 {
-    return QFileInfo::exists(settingsPath()) ? settingsIn(readSettingsFile()) : LogOn{};
+    const QString path = settingsPath();
+    return QFileInfo::exists(path) ? settingsIn(readSettingsFile(path)) : LogOn{};
 }
 
 void requireSettingsNaming(const QString& server, const QDir& folder)
 {
     const QString notPrinted = "The report is not printed, because ";
+    const QString path = settingsPath(folder);
     QString named;
     try {
         // A missing file is a fault here, as an unreadable one is: without it the database cannot be checked.
-        named = settingsIn(readSettingsFile()).server;
+        named = settingsIn(readSettingsFile(path)).server;
     } catch (const Error& error) {
         throw Error(notPrinted + "the settings that name its database cannot be read. " + error.what());
     }
     if (isBlank(named))
         throw Error(notPrinted +
                     QString("the settings (%1) now name no database, and this program works on \"%2\".")
-                        .arg(excerpt(settingsPath()), excerpt(server)));
+                        .arg(excerpt(path), excerpt(server)));
     if (!sameServer(absoluteServer(named, folder), server))
         throw Error(notPrinted +
                     QString("the settings (%1) now name the database \"%2\" and not \"%3\", which "
                             "this program works on.")
-                        .arg(excerpt(settingsPath()), excerpt(named), excerpt(server)));
+                        .arg(excerpt(path), excerpt(named), excerpt(server)));
 }
 
 QString connectionStringFor(const QString& catalog)

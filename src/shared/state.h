@@ -61,8 +61,9 @@ struct SharedState {
     WorkingContext context;
     HospitalHeading hospital;
     LogOn reportLogOn; ///< the shared connection's, without a catalog, which each report names
-    QString
-        settingsFolder; ///< the host's working directory, from which the settings' relative names are read
+    /// The host's working directory as the object was made, from which relative names in and of the
+    /// settings are read.
+    QString settingsFolder;
     RequestRecord request;
     SavedResultHeader header;
     ReagentRecord reagent;

@@ -616,18 +616,27 @@ TEST_F(Reports, ASubreportWithoutASourceOfItsOwnReadsOnlyFromTheReportsFile)
 TEST_F(Reports, AnUnchangedRelativeNamePrintsAfterTheHostChangesItsDirectory)
 {
     const QString workingDirectory = QDir::currentPath();
-    const auto backHome = qScopeGuard([&] { QDir::setCurrent(workingDirectory); });
-    QDir::setCurrent(folder.path());
-    writeSettings("Server=sqlite:lab.db");
-    makeEntry();
-    QDir::setCurrent(QDir::rootPath());
-    open("2001", "frmAPTT", [&] {
-        fill("txtResult(1)", "31");
-        printWhenShown("APTT Result");
-        press("Alt+P");
+    const QByteArray settingsFolder = qgetenv("XDG_CONFIG_HOME");
+    const auto backHome = qScopeGuard([&] {
+        QDir::setCurrent(workingDirectory);
+        qputenv("XDG_CONFIG_HOME", settingsFolder);
     });
-    EXPECT_THAT(takeMessages(), testing::IsEmpty());
-    EXPECT_THAT(printed, HasText("Request 2001"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("conf"));
+    // The database's name alone is relative, and then the settings folder's too.
+    for (const QByteArray& settingsIn : {settingsFolder, QByteArray("conf")}) {
+        QDir::setCurrent(folder.path());
+        qputenv("XDG_CONFIG_HOME", settingsIn);
+        writeSettings("Server=sqlite:lab.db");
+        makeEntry();
+        QDir::setCurrent(QDir::rootPath());
+        open("2001", "frmAPTT", [&] {
+            fill("txtResult(1)", "31");
+            printWhenShown("APTT Result");
+            press("Alt+P");
+        });
+        EXPECT_THAT(takeMessages(), testing::IsEmpty()) << settingsIn.toStdString();
+        EXPECT_THAT(printed, HasText("Request 2001")) << settingsIn.toStdString();
+    }
 }
 
 TEST_F(Reports, SettingsThatCannotBeReadOrNameNoDatabaseStopThePrintAndSayWhy)
