@@ -2,59 +2,21 @@
 
 #include "platform/text/error.h"
 #include "reports/page_view.h"
+#include "reports/print_file.h"
 #include "shared/patient_queue.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileInfo>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScrollBar>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <tuple>
 
 namespace quenmore {
 
 namespace {
-
-Error printFailure(const QString& name, const QString& reason)
-{
-    return Error(QString("The report could not be printed to %1: %2.").arg(name, reason));
-}
-
-/// Looks at the file that a report printed to this name would replace, without opening anything: opening a
-/// pipe waits for a reader for good. A link is followed to the file that it names, which is made if it is not
-/// there yet. Throws why no report can go there; true if there is a file to replace.
-bool checkPrintTarget(const QString& name)
-{
-    if (name.isEmpty())
-        throw Error("Type the name of the file to print to.");
-    QString file = name;
-    for (int depth = 0; depth < 40 && QFileInfo(file).isSymLink(); ++depth)
-        file = QFileInfo(file).symLinkTarget();
-
-    struct stat status {};
-    const bool exists = lstat(QFile::encodeName(file), &status) == 0;
-    if (!exists && errno != ENOENT)
-        throw printFailure(name, qt_error_string(errno));
-    // A device or a pipe would be renamed away and a plain file left in its place; so would a link that
-    // goes round in a circle.
-    if (exists && !S_ISREG(status.st_mode))
-        throw printFailure(name, "Not a regular file");
-    // The report is written beside the file first, and then takes its place.
-    if ((exists && access(QFile::encodeName(file), W_OK) != 0) ||
-        access(QFile::encodeName(QFileInfo(file).path()), W_OK | X_OK) != 0)
-        throw printFailure(name, qt_error_string(errno));
-    return exists;
-}
 
 /// Qt's print dialog opens the typed file's name to see whether it can write there, which holds the window
 /// for good on a pipe, and through a link to a file not yet there makes that file and then removes the link.
@@ -72,52 +34,22 @@ void checkFileNameWithoutOpening(QPrintDialog& dialog)
                 dialog.accept();
             return;
         }
-        const QString name = fileName->text();
-        bool replaces = false;
-        if (!guarded([&] { replaces = checkPrintTarget(name); }) ||
-            (replaces && !showMessage(name + " already exists.\nDo you want to replace it?",
-                                      MessageStyle::YesNoDefaultNo))) {
+        // The dialog puts a bare name in the home folder, so it is read from there here too, and the dialog
+        // is then given the file reached: the file asked about is the file written.
+        const QString typed = fileName->text();
+        const QString name =
+            typed.isEmpty() || QDir::isAbsolutePath(typed) ? typed : QDir::homePath() + '/' + typed;
+        PrintTarget target;
+        if (!guarded([&] { target = printTarget(name); }) ||
+            (target.exists && !showMessage(target.path + " already exists.\nDo you want to replace it?",
+                                           MessageStyle::YesNoDefaultNo))) {
             fileName->setFocus();
             fileName->selectAll();
             return;
         }
+        fileName->setText(target.path);
         dialog.accept();
     });
-}
-
-/// The report takes the earlier file's place as a new file, which would belong to whoever prints. It keeps
-/// the earlier owner and group where the system allows it, or else the group alone.
-void keepOwner(const QSaveFile& file, const QString& name)
-{
-    struct stat earlier {};
-    if (stat(QFile::encodeName(name), &earlier) == 0 &&
-        fchown(file.handle(), earlier.st_uid, earlier.st_gid) != 0)
-        std::ignore = fchown(file.handle(), uid_t(-1), earlier.st_gid);
-}
-
-/// Qt's own file output does not look at its writes, so a full disk would pass for a printed report. Here the
-/// pages go to a file beside the chosen one, which takes its place only once every page is written, so a
-/// failed print leaves the earlier file as it was. A link is followed, and the file it names is replaced.
-void printToFile(const Pages& pages, const QPrinter& printer, const std::vector<int>& wanted)
-{
-    const QString name = printer.outputFileName();
-    checkPrintTarget(name); // again, since the name may have changed hands after the dialog closed
-
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        throw printFailure(name, file.errorString());
-    keepOwner(file, name);
-    {
-        QPdfWriter pdf(&file);
-        pdf.setPdfVersion(printer.pdfVersion());
-        pdf.setTitle(printer.docName());
-        pdf.setCreator(printer.creator());
-        pdf.setResolution(printer.resolution());
-        pdf.setPageLayout(printer.pageLayout());
-        pages.print(pdf, wanted);
-    }
-    if (!file.commit())
-        throw printFailure(name, file.errorString());
 }
 
 } // namespace

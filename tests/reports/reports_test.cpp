@@ -9,6 +9,7 @@
 
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QStringEncoder>
 
@@ -18,6 +19,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <thread>
@@ -370,6 +372,144 @@ TEST_F(Reports, AReprintedFileKeepsItsOwnerGroupAndMode)
         EXPECT_THAT(textOfPdf(earlier).simplified().toStdString(), testing::HasSubstr("Request 2001"));
         EXPECT_TRUE(QFileInfo(link).isSymLink());
     }
+}
+
+TEST_F(Reports, ABareNameIsPrintedInTheHomeFolderAndAskedAboutThere)
+{
+    const QString home = folder.filePath("home"), work = folder.filePath("work");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("home") && QDir(folder.path()).mkdir("work"));
+    const QByteArray earlierHome = qgetenv("HOME");
+    const QString workingDirectory = QDir::currentPath();
+    const auto backHome = qScopeGuard([&] {
+        QDir::setCurrent(workingDirectory);
+        qputenv("HOME", earlierHome);
+    });
+    qputenv("HOME", home.toUtf8());
+    QDir::setCurrent(work);
+    const QByteArray content = "an earlier report\n";
+    const QString inHome = home + "/rel.pdf", inWork = work + "/rel.pdf";
+    const QString question = "308|Quenmore|" + inHome + " already exists.\nDo you want to replace it?";
+
+    for (const QString& earlier : {inHome, inWork}) {
+        QFile::remove(inHome), QFile::remove(inWork);
+        {
+            QFile file(earlier);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(content), content.size());
+        }
+        open("2001", "frmAPTT", [&] {
+            whenShown("frmReportViewer", [&] {
+                if (earlier == inHome) { // asked, and answered No: the dialog stays, and the file too
+                    whenShown("QPrintDialog", [&] {
+                        printInDialog("rel.pdf");
+                        EXPECT_THAT(takeMessages(), testing::ElementsAre(question));
+                        EXPECT_TRUE(isOpen());
+                    });
+                    click("cmdPrintReport");
+                    QFile file(inHome);
+                    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                    EXPECT_EQ(file.readAll(), content);
+                }
+                whenShown("QPrintDialog", [&] {
+                    answers = {QMessageBox::Yes};
+                    printInDialog("rel.pdf");
+                    answers.clear();
+                });
+                click("cmdPrintReport");
+                EXPECT_FALSE(isOpen());
+            });
+            press("Alt+P");
+        });
+        EXPECT_THAT(takeMessages(), earlier == inHome ? QStringList{question} : QStringList()) << earlier;
+        EXPECT_THAT(textOfPdf(inHome).simplified().toStdString(), testing::HasSubstr("Request 2001"));
+        if (earlier == inWork) {
+            QFile file(inWork);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), content);
+        }
+    }
+}
+
+TEST_F(Reports, ALinkIsFollowedAsTheSystemFollowsIt)
+{
+    // "via" leads into deep/inner, where "report.pdf" climbs out of the folder that the link reached, to
+    // deep/x/real.pdf. Read as text, it would lead to x/real.pdf, an unrelated file.
+    const QDir top(folder.path());
+    ASSERT_TRUE(top.mkpath("deep/inner") && top.mkdir("x"));
+    ASSERT_TRUE(QFile::link("deep/inner", top.filePath("via")) &&
+                QFile::link("../x/real.pdf", top.filePath("deep/inner/report.pdf")));
+    const QByteArray content = "an unrelated file\n";
+    {
+        QFile file(top.filePath("x/real.pdf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+    const QString typed = top.filePath("via/report.pdf"), reached = top.filePath("deep/x/real.pdf");
+
+    open("2001", "frmAPTT", [&] {
+        whenShown("frmReportViewer", [&] {
+            // Where the folder that the system reaches is not there, nothing is touched.
+            whenShown("QPrintDialog", [&] {
+                printInDialog(typed);
+                EXPECT_THAT(takeMessages(),
+                            testing::ElementsAre("48|Quenmore|The report could not be printed to " + typed +
+                                                 ": No such file or directory."));
+                EXPECT_TRUE(isOpen());
+            });
+            click("cmdPrintReport");
+            ASSERT_TRUE(top.mkdir("deep/x"));
+            printTo(typed);
+            EXPECT_EQ(takeMessages(), QStringList());
+            EXPECT_FALSE(isOpen());
+        });
+        press("Alt+P");
+    });
+    EXPECT_THAT(textOfPdf(reached).simplified().toStdString(), testing::HasSubstr("Request 2001"));
+    QFile file(top.filePath("x/real.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), content);
+    for (const auto& [link, target] :
+         {std::pair{"via", "deep/inner"}, std::pair{"deep/inner/report.pdf", "../x/real.pdf"}}) {
+        char text[64] = {};
+        EXPECT_GT(readlink(top.filePath(link).toUtf8(), text, sizeof text - 1), 0) << link;
+        EXPECT_STREQ(text, target);
+    }
+}
+
+TEST_F(Reports, AReprintedFileKeepsItsAccessListAndAttributes)
+{
+    const QString earlier = folder.filePath("APTT.pdf");
+    {
+        QFile file(earlier);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("an earlier report\n");
+    }
+    if (setxattr(earlier.toUtf8(), "user.ward", "B3", 2, 0) != 0)
+        GTEST_SKIP() << "This file system keeps no attributes: " << strerror(errno);
+    ASSERT_EQ(QProcess::execute("setfacl", {"-m", "u:daemon:r,g:adm:rw", earlier}), 0);
+    const auto attribute = [&](const char* name) {
+        QByteArray value(256, '\0');
+        const ssize_t size = getxattr(earlier.toUtf8(), name, value.data(), value.size());
+        return size < 0 ? QByteArray() : value.left(size);
+    };
+    const QByteArray accessList = attribute("system.posix_acl_access");
+    ASSERT_FALSE(accessList.isEmpty());
+    struct stat before {};
+    ASSERT_EQ(stat(earlier.toUtf8(), &before), 0);
+
+    open("2001", "frmAPTT", [&] {
+        whenShown("frmReportViewer", [&] {
+            printTo(earlier);
+            EXPECT_EQ(takeMessages(), QStringList());
+        });
+        press("Alt+P");
+    });
+    EXPECT_THAT(textOfPdf(earlier).simplified().toStdString(), testing::HasSubstr("Request 2001"));
+    EXPECT_EQ(attribute("user.ward"), "B3");
+    EXPECT_EQ(attribute("system.posix_acl_access"), accessList);
+    struct stat after {};
+    ASSERT_EQ(stat(earlier.toUtf8(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
 }
 
 TEST_F(Reports, APrintOntoAFullDiskKeepsTheFileThatItWouldReplace)
