@@ -3,7 +3,12 @@
 // - A commit that has returned is on the disk.
 // - Whatever writes takes the write lock as it begins, so that two workstations queue and neither fails
 // halfway.
-// - A procedure call is atomic, inside a transaction or outside one.
+// - A failed procedure call is undone whole, save in one case. Outside a transaction it runs in one of its
+//   own, and inside one a call of several steps runs in a savepoint. A one-statement call inside a
+//   transaction runs without one, since the engine undoes a failed statement whole; but a FAIL (OR FAIL, or a
+//   trigger's RAISE(FAIL)) keeps the rows that the statement changed before it, in the open transaction. No
+//   procedure fails so; should a trigger, the save that made the call rolls back its whole transaction, so
+//   nothing stored changes.
 // - Nothing is written once the path names another file than the one opened, or the engine's write-ahead log
 //   is another: a deleted file would take the write with it, and a replaced one would leave it where nobody
 //   looks. The path is watched as it is named, so that a link turned to another file counts as a replacement.
@@ -241,7 +246,7 @@ private:
             return rows;
         }
         if (procedure.steps.size() == 1 && procedure.steps.front().callee.isEmpty())
-            return call(procedure, values); // one statement, which the engine undoes whole if it fails
+            return call(procedure, values); // one statement: see the invariants at the top for what holds
         execute("SAVEPOINT call");
         auto undo = qScopeGuard([&] { database_.tryExec("ROLLBACK TO call; RELEASE call"); });
         Rows rows = call(procedure, values);

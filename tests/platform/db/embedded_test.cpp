@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+
 namespace quenmore {
 namespace {
 
@@ -88,8 +90,11 @@ TEST_F(Embedded, AStatementErrorIsPassedOnWhenTheFileCannotBeAskedWhetherItIsOur
     const auto reader = openEmbedded(path, "LABORATORY"), writer = openEmbedded(path, "LABORATORY");
     reader->run(query("SELECT count(*) FROM tbLabMaster"));
     writer->run(query("BEGIN EXCLUSIVE"));
+    // Nor does the question wait for the lock: the error is there to be shown.
+    const auto asked = std::chrono::steady_clock::now();
     EXPECT_EQ(failureOf([&] { reader->run(query("SELECT FROM tbLabMaster")); }),
               "near \"FROM\": syntax error");
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
     writer->run(query("ROLLBACK"));
 }
 
