@@ -1,8 +1,11 @@
 #include "shared/conversion.h"
 
+#include "platform/text/error.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "shared/state.h"
+
+#include <cmath>
 
 namespace quenmore {
 namespace {
@@ -13,9 +16,18 @@ QString operatorOf(const QString& examCode)
     return exam ? (*exam)["Operator"].text() : QString();
 }
 
+/// A converted result that no double holds is refused, rather than written as "inf".
+double converted(double result, const QString& value)
+{
+    if (!std::isfinite(result))
+        throw Error("The result " + value.trimmed() + " is too large to be converted to the other unit.");
+    return result;
+}
+
 /// What a term of a formula stands for: no value where no row has its code.
 struct Term {
     std::optional<double> value;
+    QString text;               ///< that of the row that counts
     bool holdsNoNumber = false; ///< a row of it holds no number, or its factor cannot be used
 };
 
@@ -33,6 +45,7 @@ Term termValue(const GridTexts& grid, const QString& term, int valueColumn, int 
         if (!value || !factor || (divides && *factor == 0))
             return {.holdsNoNumber = true};
         result.value = divides ? *value / *factor : *value * *factor;
+        result.text = grid.cell(row, valueColumn).trimmed();
     }
     return result;
 }
@@ -61,7 +74,7 @@ QString Convert_ByFactor(const QString& Factor, const QString& Value, const QStr
     const auto value = parseNumber(Value);
     if (!factor || !value)
         return {};
-    return twoDecimalsText(examOperator == "*" ? *value * *factor : *value / *factor);
+    return twoDecimalsText(converted(examOperator == "*" ? *value * *factor : *value / *factor, Value));
 }
 
 std::optional<QString> convertBack(const QString& factor, const QString& value, const QString& examCode)
@@ -72,7 +85,7 @@ std::optional<QString> convertBack(const QString& factor, const QString& value, 
         return std::nullopt;
     if (*by == 0)
         return roundedText(*number);
-    return roundedText(operatorOf(examCode) == "*" ? *number / *by : *number * *by);
+    return roundedText(converted(operatorOf(examCode) == "*" ? *number / *by : *number * *by, value));
 }
 
 QString Compute_FormulaResults(const GridTexts& grd, int ValueCol, const QString& Formula, int CodeCol,
@@ -84,24 +97,41 @@ QString Compute_FormulaResults(const GridTexts& grd, int ValueCol, const QString
     const QString kind = parts.front().trimmed();
     // Every term is looked at, even those that the kind does not use: one that is no number spoils the
     // result.
-    std::vector<std::optional<double>> terms;
+    std::vector<Term> terms;
     for (const QString& part : parts.sliced(1)) {
-        const Term each = termValue(grd, part, ValueCol, CodeCol, FactorCol);
+        Term each = termValue(grd, part, ValueCol, CodeCol, FactorCol);
         if (each.holdsNoNumber)
             return {};
-        terms.push_back(each.value);
+        terms.push_back(std::move(each));
     }
     const auto term = [&](size_t number) {
-        return number <= terms.size() ? terms[number - 1] : std::nullopt;
+        return number <= terms.size() ? terms[number - 1].value : std::nullopt;
+    };
+    // A result, or a term, that no double holds is refused: one would be written as "inf", the other would
+    // make a ratio 0.
+    const auto written = [&](double result, std::initializer_list<size_t> used) {
+        QStringList texts;
+        bool finite = std::isfinite(result);
+        for (const size_t number : used) {
+            texts << terms[number - 1].text;
+            finite = finite && std::isfinite(*terms[number - 1].value);
+        }
+        if (!finite) {
+            const QString last = texts.takeLast();
+            throw Error("No result can be computed from " + texts.join(", ") + " and " + last +
+                        ": it would be too large a number.");
+        }
+        return roundedText(result);
     };
 
     if (kind == "LDL") {
         const auto total = term(1), hdl = term(2), triglycerides = term(3);
-        return total && hdl && triglycerides ? roundedText(*total - *hdl - *triglycerides / 5) : QString();
+        return total && hdl && triglycerides ? written(*total - *hdl - *triglycerides / 5, {1, 2, 3})
+                                             : QString();
     }
     if (kind == "RF") {
         const auto dividend = term(1), divisor = term(2);
-        return dividend && divisor && *divisor != 0 ? roundedText(*dividend / *divisor) : QString();
+        return dividend && divisor && *divisor != 0 ? written(*dividend / *divisor, {1, 2}) : QString();
     }
     return "0";
 }

@@ -6,7 +6,7 @@
 #include <optional>
 
 // A result is shown in two unit systems, tied by the exam's factor and operator. Both conversions ask the
-// database for the operator, and throw if that fails.
+// database for the operator, and throw if that fails, or if no double holds the converted result.
 
 namespace quenmore {
 
@@ -33,7 +33,8 @@ private:
 
 /// Computes "LDL|total|hdl|triglycerides" or "RF|dividend|divisor" from the rows with those exam codes. A
 /// code that ends in "/" or "*" stands for its value divided or multiplied by its factor. Empty if a value is
-/// missing, or if a row of any term holds no number; 0 for another kind whose terms are all numbers.
+/// missing, or if a row of any term holds no number; 0 for another kind whose terms are all numbers. Throws
+/// where no double holds the result or a term of it.
 QString Compute_FormulaResults(const GridTexts& grd, int ValueCol, const QString& Formula, int CodeCol,
                                int FactorCol);
 

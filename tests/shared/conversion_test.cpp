@@ -25,6 +25,35 @@ TEST_F(Conversion, FollowsTheExamsOperatorBothWays)
         EXPECT_EQ(convertBack(each[0], each[1], each[2]).value_or("none"), each[3]) << each.join(' ');
 }
 
+TEST_F(Conversion, RefusesAResultThatNoNumberHolds)
+{
+    const QString largest = "1.7976931348623157E308";
+    const auto refused = [](const QString& value) {
+        return "The result " + value + " is too large to be converted to the other unit.";
+    };
+    const auto whole = [](const QString& digits, int length) { return digits.leftJustified(length, '0'); };
+    const struct {
+        bool back;
+        QString factor, value, exam, outcome;
+    } cases[] = {
+        {false, "18", largest, "FBS", refused(largest)},
+        {false, "10", '-' + largest, "FBS", refused('-' + largest)},
+        {false, "0.1", largest, "HGB", refused(largest)},
+        {true, "10", largest, "HGB", refused(largest)},
+        {true, "18", largest, "FBS", whole("998718408256842", 307)},
+        {true, "0", '-' + largest, "HGB", '-' + whole("179769313486231", 309)},
+    };
+    for (const auto& each : cases) {
+        QString outcome;
+        const QString failure = failureOf([&] {
+            outcome = each.back ? convertBack(each.factor, each.value, each.exam).value_or("none")
+                                : Convert_ByFactor(each.factor, each.value, each.exam);
+        });
+        EXPECT_EQ(failure.isEmpty() ? outcome : failure, each.outcome)
+            << each.back << ' ' << each.factor << ' ' << each.value << ' ' << each.exam;
+    }
+}
+
 TEST(Formulas, AreComputedOrEmpty)
 {
     const QList<QStringList> rows{{},
@@ -54,6 +83,24 @@ TEST(Formulas, AreComputedOrEmpty)
                                                                     {"LDL|A|B|C|unknown", "120"},
                                                                     {" ", ""}})
         EXPECT_EQ(Compute_FormulaResults(grid, 1, formula, 0, 2), result) << formula;
+}
+
+TEST(Formulas, RefuseAResultThatNoNumberHolds)
+{
+    const QString largest = "1.7976931348623157E308";
+    const QList<QStringList> rows{{}, {"M", largest, "0.5"}, {"N", '-' + largest, ""}, {"A", "200", "2"}};
+    const GridTexts grid{int(rows.size()), [&](int row, int column) { return rows[row][column]; }};
+    const auto refused = [](const QString& values) {
+        return "No result can be computed from " + values + ": it would be too large a number.";
+    };
+    // A divisor that no number holds would otherwise give a ratio of 0.
+    for (const auto& [formula, failure] :
+         std::map<QString, QString>{{"LDL|M|N|A", refused(largest + ", -" + largest + " and 200")},
+                                    {"RF|M/|A", refused(largest + " and 200")},
+                                    {"RF|A|M/", refused("200 and " + largest)},
+                                    {"RF|M/|M/", refused(largest + " and " + largest)},
+                                    {"RF|M|A*", ""}})
+        EXPECT_EQ(failureOf([&] { Compute_FormulaResults(grid, 1, formula, 0, 2); }), failure) << formula;
 }
 
 } // namespace

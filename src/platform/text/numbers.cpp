@@ -16,6 +16,23 @@ double unsignedZero(double value)
     return value + 0.0;
 }
 
+/// The decimal value, finite wherever the value is: the nearest 15 digits of the largest doubles lie beyond
+/// them, so those keep the 15 digits below.
+double writableValue(double value)
+{
+    const double decimal = decimalValue(value);
+    return std::isfinite(decimal) || !std::isfinite(value) ? decimal
+                                                           : std::copysign(1.79769313486231e308, value);
+}
+
+/// The decimal value in hundredths, if a double holds it. One that does not is a whole number, which is its
+/// own rounding.
+std::optional<double> hundredthsOf(double value)
+{
+    const double hundredths = decimalValue(value * 100);
+    return std::isfinite(hundredths) ? std::optional(hundredths) : std::nullopt;
+}
+
 } // namespace
 
 double decimalValue(double value)
@@ -50,17 +67,20 @@ std::optional<double> parseNumber(QStringView text)
 
 QString numberText(double value)
 {
-    return QString::number(unsignedZero(decimalValue(value)), 'f', QLocale::FloatingPointShortest);
+    return QString::number(unsignedZero(writableValue(value)), 'f', QLocale::FloatingPointShortest);
 }
 
 QString roundedText(double value)
 {
-    return numberText(std::nearbyint(decimalValue(value * 100)) / 100);
+    const auto hundredths = hundredthsOf(value);
+    return numberText(hundredths ? std::nearbyint(*hundredths) / 100 : value);
 }
 
 QString twoDecimalsText(double value)
 {
-    return QString::number(unsignedZero(std::round(decimalValue(value * 100)) / 100), 'f', 2);
+    const auto hundredths = hundredthsOf(value);
+    return QString::number(unsignedZero(hundredths ? std::round(*hundredths) / 100 : writableValue(value)),
+                           'f', 2);
 }
 
 } // namespace quenmore

@@ -172,6 +172,54 @@ TEST_F(NormalValues, AbnormalResultIsSavedOnlyAfterYes)
               QStringList{"S|"});
 }
 
+TEST_F(NormalValues, LargestNumberIsConvertedOrRefusedButNeverStoredAsInfinity)
+{
+    // Hemoglobin and the cholesterol divide by their factors, 10 and 38.67, so the largest double can be
+    // converted; the glucose multiplies by 18, and no double holds the product.
+    const double largest = std::numeric_limits<double>::max();
+    const QString typed = "1.7976931348623157E308";
+    const struct {
+        const char* request;
+        std::optional<double> conventional; // what the stored conventional result reads as; none if refused
+        QString message;
+    } cases[] = {
+        {"0902", largest / 10, "Hemoglobin - The result is an IMPOSSIBLE entry"},
+        {"1001", largest / 38.67, "Total Cholesterol - The result is an IMPOSSIBLE entry"},
+        {"1002", largest / 10, "Hemoglobin - The result is an IMPOSSIBLE entry"},
+        {"1003", std::nullopt,
+         "48|Quenmore|The result " + typed + " is too large to be converted to the other unit."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.request);
+        QStringList messages;
+        openRequest(each.request, [&] {
+            type(typed.toLower());
+            answers = {QMessageBox::Yes};
+            press("Alt+S");
+            messages = takeMessages();
+        });
+        ASSERT_EQ(messages.size(), 1) << messages.join('\n');
+        EXPECT_THAT(messages[0], HasText(each.message));
+
+        const QStringList stored =
+            sql(QString("SELECT sResult || '|' || CResult FROM tbLabResultNormalValues "
+                        "WHERE RequestNum = '%1' ORDER BY Position")
+                    .arg(each.request));
+        for (const QString& row : stored) {
+            EXPECT_FALSE(row.contains("inf", Qt::CaseInsensitive) || row.contains("nan", Qt::CaseInsensitive))
+                << row.left(100);
+        }
+        if (!each.conventional) {
+            EXPECT_EQ(stored, QStringList()); // the refusal stopped the save
+            continue;
+        }
+        ASSERT_FALSE(stored.isEmpty());
+        const QStringList first = stored[0].split('|');
+        EXPECT_EQ(first[0], typed);
+        EXPECT_NEAR(first[1].toDouble() / *each.conventional, 1, 1e-14) << first[1].left(100);
+    }
+}
+
 TEST_F(NormalValues, HostsSampleLoadsOnceAndIsMarkedOnlyAfterASave)
 {
     hostNamesSample("S-999");

@@ -39,6 +39,28 @@ TEST(Numbers, RoundOnTheDecimalValue)
     EXPECT_EQ(numberText(0.00001), "0.00001");
 }
 
+TEST(Numbers, NumbersTooLargeForAFractionRoundToThemselves)
+{
+    const auto whole = [](const QString& digits, int length) { return digits.leftJustified(length, '0'); };
+    const double largest = std::numeric_limits<double>::max();
+    struct Case {
+        double value;
+        QString text;       // also rounded, since it has no fraction
+        double twoDecimals; // written as Qt writes it with two decimals
+    };
+    // The nearest 15 digits of the largest doubles lie beyond them, so those keep the 15 digits below.
+    for (const Case& each :
+         {Case{largest, whole("179769313486231", 309), 1.79769313486231e308},
+          {-largest, '-' + whole("179769313486231", 309), -1.79769313486231e308},
+          {1e307, whole("1", 308), 1e307},
+          // just below the values whose hundredths no double holds, so rounded as it always was
+          {1.79769313486231e306, whole("179769313486231", 307), 1.79769313486231e306}}) {
+        EXPECT_EQ(numberText(each.value), each.text) << each.value;
+        EXPECT_EQ(roundedText(each.value), each.text) << each.value;
+        EXPECT_EQ(twoDecimalsText(each.value), QString::number(each.twoDecimals, 'f', 2)) << each.value;
+    }
+}
+
 TEST(Numbers, TheDecimalValueIsThatOfFifteenDigits)
 {
     const auto ofFifteenDigits = [](double value) { return QString::number(value, 'g', 15).toDouble(); };
