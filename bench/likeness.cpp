@@ -38,6 +38,15 @@ QString toolkitClass(const QWidget& widget)
     return kind->className();
 }
 
+/// The texts of a control's items, such as a picker's entries or a tab widget's tabs.
+QStringList textsOf(int count, const std::function<QString(int)>& textOf)
+{
+    QStringList texts;
+    for (int item = 0; item < count; ++item)
+        texts << textOf(item);
+    return texts;
+}
+
 using Maker = std::function<QWidget*(QWidget* dialog)>;
 
 /// How to copy a control of one kind: what every copy takes from its control, whatever its kind, and then
@@ -184,9 +193,7 @@ Maker copyOf(const QWidget& widget, const QString& kind, const QRect& place, int
         });
     }
     if (const auto* source = qobject_cast<const QComboBox*>(&widget)) {
-        QStringList items;
-        for (int item = 0; item < source->count(); ++item)
-            items << source->itemText(item);
+        const QStringList items = textsOf(source->count(), [&](int item) { return source->itemText(item); });
         const int current = source->currentIndex();
         const bool editable = source->isEditable();
         const QString text = source->currentText();
@@ -228,9 +235,7 @@ Maker copyOf(const QWidget& widget, const QString& kind, const QRect& place, int
         });
     }
     if (const auto* source = qobject_cast<const QTabWidget*>(&widget)) {
-        QStringList tabs;
-        for (int tab = 0; tab < source->count(); ++tab)
-            tabs << source->tabText(tab);
+        const QStringList tabs = textsOf(source->count(), [&](int tab) { return source->tabText(tab); });
         const int current = source->currentIndex();
         const bool documentMode = source->documentMode();
         return copier<QTabWidget>(widget, place, [=](QTabWidget& copy) {

@@ -90,23 +90,24 @@ bool readCharacter(QStringView text, qsizetype& at, char16_t character)
     return true;
 }
 
+/// Reads a number as `readNumber` does, and then the character that must end it.
+std::optional<int> readNumberThen(QStringView text, qsizetype& at, int least, int most, char16_t end)
+{
+    const auto number = readNumber(text, at, least, most);
+    return number && readCharacter(text, at, end) ? number : std::nullopt;
+}
+
 /// "12/26/2026 2:05:00 PM" or "12/26/2026 02:05 PM", as the windows write them, read without the expression,
 /// which costs more than all else that an embedded save does with such a value. Nothing if the text is not
 /// exactly in one of those forms, whether or not the expression would read it.
 std::optional<DateTime> readWindowsForm(QStringView text)
 {
     qsizetype at = 0;
-    const auto month = readNumber(text, at, 1, 2);
-    if (!month || !readCharacter(text, at, u'/'))
-        return std::nullopt;
-    const auto day = readNumber(text, at, 1, 2);
-    if (!day || !readCharacter(text, at, u'/'))
-        return std::nullopt;
-    const auto year = readNumber(text, at, 4, 4);
-    if (!year || !readCharacter(text, at, u' '))
-        return std::nullopt;
-    const auto hour = readNumber(text, at, 1, 2);
-    if (!hour || !readCharacter(text, at, u':'))
+    const auto month = readNumberThen(text, at, 1, 2, u'/');
+    const auto day = month ? readNumberThen(text, at, 1, 2, u'/') : std::nullopt;
+    const auto year = day ? readNumberThen(text, at, 4, 4, u' ') : std::nullopt;
+    const auto hour = year ? readNumberThen(text, at, 1, 2, u':') : std::nullopt;
+    if (!hour)
         return std::nullopt;
     const auto minute = readNumber(text, at, 2, 2);
     std::optional<int> second = 0;
