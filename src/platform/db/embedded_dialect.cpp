@@ -2,6 +2,7 @@
 
 #include "platform/text/dates.h"
 #include "platform/text/error.h"
+#include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 
 #include <QRegularExpression>
@@ -43,6 +44,26 @@ void convert(sqlite3_context* context, int, sqlite3_value** arguments)
         returnText(context, dateText(value->date).left(sqlite3_value_int(arguments[0])));
 }
 
+/// The number that a window reads in a text, or NULL where it reads none, so that a procedure converts
+/// exactly what a window would. A value stored as a number is its own.
+void number(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const int type = sqlite3_value_type(arguments[0]);
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+        sqlite3_result_double(context, sqlite3_value_double(arguments[0]));
+    else if (const auto value =
+                 type == SQLITE_NULL ? std::nullopt : parseNumber(QString::fromUtf8(textOf(arguments[0]))))
+        sqlite3_result_double(context, *value);
+    else
+        sqlite3_result_null(context);
+}
+
+int compareAsServer(void*, int oneSize, const void* one, int otherSize, const void* other)
+{
+    return compareCodes(QString::fromUtf8(static_cast<const char*>(one), oneSize),
+                        QString::fromUtf8(static_cast<const char*>(other), otherSize));
+}
+
 } // namespace
 
 void requireCatalog(const QString& catalog)
@@ -68,6 +89,10 @@ void addServerFunctions(SQLite::Database& database)
     database.createFunction("getdate", 0, false, nullptr, getdate);
     database.createFunction("varchar", 1, true, nullptr, varchar);
     database.createFunction("convert", 3, true, nullptr, convert);
+    database.createFunction("number", 1, true, nullptr, number);
+    if (sqlite3_create_collation(database.getHandle(), "server", SQLITE_UTF8, nullptr, compareAsServer) !=
+        SQLITE_OK)
+        throw Error("The embedded database cannot compare codes as the server does.");
 }
 
 } // namespace quenmore

@@ -16,7 +16,8 @@ void requireCatalog(const QString& catalog);
 /// Drops the "Catalog.." and "Catalog.dbo." before every name in a statement.
 QString withoutCatalogs(const QString& text);
 
-/// Adds getdate() and convert(varchar(10), date, 101).
+/// Adds getdate(), convert(varchar(10), date, 101), number(text), which reads a number as the windows do,
+/// and the collation `server`, which compares codes as the server does.
 void addServerFunctions(SQLite::Database& database);
 
 } // namespace quenmore

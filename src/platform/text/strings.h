@@ -17,10 +17,33 @@ inline bool sameName(QStringView one, QStringView other)
     return one.compare(other, Qt::CaseInsensitive) == 0;
 }
 
-/// Whether `code` is exactly one of `codes`: case and blanks count.
-inline bool isOneOf(const QString& code, std::initializer_list<const char*> codes)
+/// A code, flag or operator read from the hospital's tables without the blanks that a `char(n)` column pads
+/// it with.
+inline QStringView withoutPadding(QStringView code)
 {
-    return std::ranges::any_of(codes, [&](const char* each) { return code == QLatin1String(each); });
+    while (code.endsWith(u' '))
+        code.chop(1);
+    return code;
+}
+
+/// Orders two codes as the server's usual collation does: blanks at their end and the case of their letters
+/// do not count. The embedded database's `server` collation is this same order.
+inline int compareCodes(QStringView one, QStringView other)
+{
+    return withoutPadding(one).compare(withoutPadding(other), Qt::CaseInsensitive);
+}
+
+/// Whether two codes are the same to the server.
+inline bool sameCode(QStringView one, QStringView other)
+{
+    return compareCodes(one, other) == 0;
+}
+
+/// Whether `code` is one of `codes`, as the server compares codes.
+inline bool isOneOf(QStringView code, std::initializer_list<const char*> codes)
+{
+    return std::ranges::any_of(codes,
+                               [&](const char* each) { return sameCode(code, QString::fromLatin1(each)); });
 }
 
 /// A value as an error may quote it: its first line, cut short if long.

@@ -1,5 +1,7 @@
 #include "platform/db/embedded.h"
 #include "platform/db/embedded_procedure.h"
+#include "platform/text/numbers.h"
+#include "platform/text/strings.h"
 #include "support/sample_database.h"
 
 #include <sys/stat.h>
@@ -30,6 +32,46 @@ TEST_F(Embedded, RefusesWhatAServerWould)
     EXPECT_THAT(failure(procedure(logbook, "no such request", "", "MT07", "", "", "")),
                 HasText("FOREIGN KEY"));
     EXPECT_EQ(wholeContent(), before);
+}
+
+TEST_F(Embedded, ReadsNumbersAndComparesCodesAsTheWindowsDo)
+{
+    // The engine's reading and the windows' agree: 11.4 or none.
+    for (const auto& [text, isNumber] : {std::pair{"11.4", true},
+                                         {"11.4 ", true},
+                                         {" 11.4", true},
+                                         {"+11.4", true},
+                                         {"1.14e1", true},
+                                         {"1,000", false},
+                                         {"<5", false},
+                                         {"", false},
+                                         {"1e999", false},
+                                         {"inf", false},
+                                         {"1.1.4", false}}) {
+        EXPECT_EQ(sql(QString("SELECT quote(number('%1'))").arg(text)),
+                  QStringList{isNumber ? "11.4" : "NULL"})
+            << text;
+        EXPECT_EQ(parseNumber(QString(text)), isNumber ? std::optional(11.4) : std::nullopt) << text;
+    }
+    EXPECT_EQ(sql("SELECT number(5), number(NULL) IS NULL"), QStringList{"5.0|1"});
+
+    struct Case {
+        QString one, other;
+        bool same;
+    };
+    for (const auto& [one, other, same] : {Case{"F", "f", true},
+                                           {"F ", "f", true},
+                                           {"*   ", "*", true},
+                                           {"HGB", "hgb   ", true},
+                                           {" *", "*", false},
+                                           {"S-100", "S-10", false},
+                                           {"", "   ", true},
+                                           {"Ä", "ä", true}}) {
+        EXPECT_EQ(sameCode(one, other), same) << one.toStdString() << "|" << other.toStdString();
+        EXPECT_EQ(sql(QString("SELECT '%1' = '%2' COLLATE server").arg(one, other)),
+                  QStringList{same ? "1" : "0"})
+            << one.toStdString() << "|" << other.toStdString();
+    }
 }
 
 TEST_F(Embedded, ACallIsAtomicInsideAndOutsideATransaction)
