@@ -20,7 +20,7 @@ QString operatorOf(const QString& examCode)
 double converted(double result, const QString& value)
 {
     if (!std::isfinite(result))
-        throw Error("The result " + value.trimmed() + " is too large to be converted to the other unit.");
+        throw Error(tooLargeToConvert(value));
     return result;
 }
 

@@ -240,6 +240,59 @@ TEST_F(NormalValues, HostsSampleLoadsOnceAndIsMarkedOnlyAfterASave)
     EXPECT_EQ(analyserStatus(), QStringList{"1|1002"});
 }
 
+TEST_F(NormalValues, HostsSampleIsConvertedExactlyWhereTheWindowReadsANumber)
+{
+    // Hemoglobin's SI result is ten times its reading; white cells are read per µL here, so that the SI
+    // result is the reading divided by 1000.
+    sql("UPDATE tbCoLabCalculation SET Operator = '*' WHERE Code = 'WBC'");
+    const QString tooLarge = "1.7976931348623157E308";
+    const struct {
+        const char* code;
+        QString reading, factor;
+        QString stored; // the SI result saved; empty where the row is not saved
+        QString refusal = {};
+    } cases[] = {
+        {"HGB", "11.4", "10", "114"},
+        {"HGB", "11.4 ", "10", "114"},
+        {"HGB", " 11.4", "10", "114"},
+        {"HGB", "+11.4", "10", "114"},
+        {"HGB", "1.14e1", "10", "114"},
+        {"HGB", "11,4", "10", "11,4"},
+        {"HGB", "11.4", " 10 ", "114"},
+        {"WBC", "5678", "1000", "5.68"},
+        {"WBC", "5678", "1,000", ""},
+        {"HGB", tooLarge, "10", "",
+         "48|Quenmore|The result " + tooLarge + " is too large to be converted to the other unit."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(QString("%1 '%2' factor '%3'").arg(each.code, each.reading, each.factor).toStdString());
+        sql("DELETE FROM tbLabResultNormalValues WHERE RequestNum = '1002'");
+        sql("UPDATE tbLabInstrumentDLHemaResult SET Status = '0', Result = CASE reserve10 WHEN '" +
+            QString(each.code) + "' THEN '" + each.reading + "' ELSE Result END");
+        sql("UPDATE tbCoLabNormalValue SET Factor = CASE Code WHEN '" + QString(each.code) + "' THEN '" +
+            each.factor + "' WHEN 'HGB' THEN '10' ELSE '1' END WHERE Code IN ('HGB', 'WBC')");
+        hostNamesSample("S-100");
+        openRequest("1002", [&] {
+            const QStringList loading = takeMessages();
+            if (!each.refusal.isEmpty()) {
+                EXPECT_EQ(loading, QStringList{each.refusal});
+                EXPECT_EQ(results(), "/ / / / /");
+                return;
+            }
+            EXPECT_EQ(loading, QStringList());
+            answers = {QMessageBox::Yes};
+            press("Alt+S");
+            takeMessages();
+            answers.clear();
+        });
+        EXPECT_EQ(sql(QString("SELECT sResult FROM tbLabResultNormalValues "
+                              "WHERE RequestNum = '1002' AND ExamCode = '%1'")
+                          .arg(each.code))
+                      .join(' '),
+                  each.stored);
+    }
+}
+
 TEST_F(NormalValues, PanelsSampleIsUsedAndPrintedBesideTheEarlierCount)
 {
     sql("UPDATE tbLabInstrumentDLHemaResult SET ResultDate = '2026-03-14 09:00:00', Requestnum = NULL");
