@@ -14,7 +14,7 @@ SELECT i.*, a.Flag, iif(a.Code IS NULL, saved.CResult, a.Result) AS SiResult,
             WHEN number(a.Result) IS NULL THEN a.Result
             WHEN number(i.Factor) IS NULL THEN NULL
             WHEN number(i.Factor) = 0 THEN a.Result
-            WHEN i.Operator = '*' THEN converted(number(a.Result) / number(i.Factor), a.Result)
+            WHEN trim(i.Operator) = '*' THEN converted(number(a.Result) / number(i.Factor), a.Result)
             ELSE converted(number(a.Result) * number(i.Factor), a.Result) END AS Result
 FROM vwNormalValueItem i
 LEFT JOIN reading a ON a.Code = i.Code

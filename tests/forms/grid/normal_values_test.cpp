@@ -293,6 +293,63 @@ TEST_F(NormalValues, HostsSampleIsConvertedExactlyWhereTheWindowReadsANumber)
     }
 }
 
+TEST_F(NormalValues, OperatorPaddedWithBlanksConvertsAsThePlainOne)
+{
+    // The glucose and, here, the white cells multiply their SI result by the factor: 18, and 1000 for a
+    // count per µL. A result that looks impossible is saved all the same, so that a wrong one shows.
+    const auto save = [&] {
+        answers = {QMessageBox::Yes};
+        press("Alt+S");
+        takeMessages();
+        answers.clear();
+    };
+    sql("UPDATE tbCoLabNormalValue SET Factor = '1000' WHERE Code = 'WBC'");
+    for (const QString padded : {"* ", " *", "*   "}) {
+        SCOPED_TRACE(("'" + padded + "'").toStdString());
+        sql("UPDATE tbCoLabCalculation SET Operator = '" + padded + "' WHERE Code IN ('FBS', 'WBC')");
+        sql("DELETE FROM tbLabResultNormalValues");
+        sql("UPDATE tbLabInstrumentDLHemaResult SET Status = '0', Result = iif(reserve10 = 'WBC', '5678', Result)");
+
+        openRequest("1003", [&] {
+            type("5.5\n");
+            printWhenShown("Laboratory Result");
+            press("Alt+P");
+        });
+        EXPECT_EQ(saved("1003"), "5.5/99.00");
+        EXPECT_THAT(printed, HasText("Glucose, Fasting 99.00 mg/dL 70-99"));
+
+        sql("DELETE FROM tbLabResultNormalValues WHERE RequestNum = '1003'");
+        openRequest("1003", [&] {
+            press("F8");
+            type("99\n");
+            save();
+        });
+        EXPECT_EQ(saved("1003"), "5.5/99");
+
+        openRequest("1002", [&] {
+            type("\n\n\n5.678\n");
+            save();
+        });
+        EXPECT_EQ(saved("1002"), "/ / / 5.678/5678.00 /");
+
+        sql("DELETE FROM tbLabResultNormalValues WHERE RequestNum = '1002'");
+        hostNamesSample("S-100");
+        openRequest("1002", save);
+        EXPECT_THAT(saved("1002"), HasText(" 5.68/5678 "));
+    }
+}
+
+TEST_F(NormalValues, OperatorOfBlanksCountsAsNone)
+{
+    // With a factor of 0, an exam without an operator keeps its result in both columns.
+    sql("UPDATE tbCoLabCalculation SET Operator = '   ' WHERE Code = 'FBS'");
+    sql("UPDATE tbCoLabNormalValue SET Factor = '0' WHERE Code = 'FBS'");
+    openRequest("1003", [&] {
+        type("5.5\n");
+        EXPECT_EQ(results(), "5.5/5.5");
+    });
+}
+
 TEST_F(NormalValues, PanelsSampleIsUsedAndPrintedBesideTheEarlierCount)
 {
     sql("UPDATE tbLabInstrumentDLHemaResult SET ResultDate = '2026-03-14 09:00:00', Requestnum = NULL");
