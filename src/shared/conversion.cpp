@@ -131,12 +131,12 @@ QString Compute_FormulaResults(const GridTexts& grd, int ValueCol, const QString
         return roundedText(result);
     };
 
-    if (kind == "LDL") {
+    if (sameCode(kind, u"LDL")) {
         const auto total = term(1), hdl = term(2), triglycerides = term(3);
         return total && hdl && triglycerides ? written(*total - *hdl - *triglycerides / 5, {1, 2, 3})
                                              : QString();
     }
-    if (kind == "RF") {
+    if (sameCode(kind, u"RF")) {
         const auto dividend = term(1), divisor = term(2);
         return dividend && divisor && *divisor != 0 ? written(*dividend / *divisor, {1, 2}) : QString();
     }

@@ -80,6 +80,19 @@ TEST_F(NormalValues, PanelGoesInFromTheKeyboardAndFormulasFollowAnUnfinishedEntr
               "  Total Cholesterol=200 (<200 mg/dL)5.17 (<5.17 mmol/L)");
 }
 
+TEST_F(NormalValues, FormulaKindIsReadAsACode)
+{
+    sql("UPDATE tbCoLabCalculation SET Formula = replace(replace(Formula, 'LDL|', 'ldl|'), 'RF|', 'rf |')");
+    openRequest("1001", [&] {
+        type("200\n150\n50\n\n\n");
+        printWhenShown("Laboratory Result");
+        press("Alt+P");
+    });
+    EXPECT_EQ(saved("1001"), "200/5.17 150/1.69 50/1.29 120/3.10 4/");
+    for (const char* text : {"LDL Cholesterol 120 mg/dL <130", "Cholesterol/HDL Ratio 4"})
+        EXPECT_THAT(printed, HasText(text));
+}
+
 TEST_F(NormalValues, OnlyAChangedResultRewritesItsPartner)
 {
     openRequest("1003", [&] {
