@@ -1,6 +1,7 @@
 -- The items of a request with the analyser's latest unused reading of each, or no rows if it has none for that
 -- request and sample. An item that it did not measure keeps its saved result. "Result" is in SI units, and
--- "SiResult", despite its name, is the reading itself.
+-- "SiResult", despite its name, is the reading itself. A reading is converted where a window would read it as a
+-- number, and the whole call fails where no double holds what it converts to.
 CREATE PROCEDURE Lab_Instrument_FillReagentValues (@RequestNum, @EntryMode int, @SampleNum, @Instrument) AS
 
 WITH reading AS MATERIALIZED (
@@ -10,11 +11,11 @@ WITH reading AS MATERIALIZED (
     GROUP BY reserve10)
 SELECT i.*, a.Flag, iif(a.Code IS NULL, saved.CResult, a.Result) AS SiResult,
        CASE WHEN a.Code IS NULL THEN saved.sResult
-            WHEN a.Result NOT GLOB '*[0-9]*' OR a.Result GLOB '*[^0-9.]*' OR a.Result GLOB '*.*.*' THEN a.Result
-            WHEN coalesce(i.Factor, '') NOT GLOB '*[0-9]*' THEN NULL
-            WHEN CAST(i.Factor AS REAL) = 0 THEN a.Result
-            WHEN i.Operator = '*' THEN CAST(a.Result AS REAL) / i.Factor
-            ELSE CAST(a.Result AS REAL) * i.Factor END AS Result
+            WHEN number(a.Result) IS NULL THEN a.Result
+            WHEN number(i.Factor) IS NULL THEN NULL
+            WHEN number(i.Factor) = 0 THEN a.Result
+            WHEN trim(i.Operator) = '*' THEN converted(number(a.Result) / number(i.Factor), a.Result)
+            ELSE converted(number(a.Result) * number(i.Factor), a.Result) END AS Result
 FROM vwNormalValueItem i
 LEFT JOIN reading a ON a.Code = i.Code
 LEFT JOIN tbLabResultNormalValues saved ON saved.RequestNum = i.RequestNum AND saved.ExamCode = i.Code

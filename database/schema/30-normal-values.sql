@@ -2,7 +2,7 @@
 -- units and the "C" ones in conventional units. Results are texts, stored exactly as they were entered.
 
 -- How an item's results are worked out. The conventional result is the SI result times the factor for the
--- operator '*', and divided by it for any other.
+-- operator '*', and divided by it for any other; blanks around the operator do not count.
 CREATE TABLE tbCoLabCalculation (
     Code     TEXT PRIMARY KEY REFERENCES tbCoLabValues,
     Operator TEXT,

@@ -10,17 +10,22 @@
 namespace quenmore {
 namespace {
 
-QString operatorOf(const QString& examCode)
+/// How an exam's conventional result follows from its SI result. A server's fixed-width column pads the
+/// operator with blanks, so those do not count, and an operator of blanks alone is none.
+enum class Operator { None, Multiplies, Divides };
+
+Operator operatorOf(const QString& examCode)
 {
     const auto exam = cnLab().firstRow(procedure("sp_LabLoadExamEntry", examCode));
-    return exam ? (*exam)["Operator"].text() : QString();
+    const QString text = exam ? (*exam)["Operator"].text().trimmed() : QString();
+    return text.isEmpty() ? Operator::None : text == "*" ? Operator::Multiplies : Operator::Divides;
 }
 
 /// A converted result that no double holds is refused, rather than written as "inf".
 double converted(double result, const QString& value)
 {
     if (!std::isfinite(result))
-        throw Error("The result " + value.trimmed() + " is too large to be converted to the other unit.");
+        throw Error(tooLargeToConvert(value));
     return result;
 }
 
@@ -67,14 +72,15 @@ const QList<int>& GridTexts::rowsWith(const QString& code, int column) const
 
 QString Convert_ByFactor(const QString& Factor, const QString& Value, const QString& ExamCode)
 {
-    const QString examOperator = operatorOf(ExamCode);
+    const Operator examOperator = operatorOf(ExamCode);
     const auto factor = parseNumber(Factor);
     if (factor == 0.0)
-        return examOperator.isEmpty() ? Value : QString();
+        return examOperator == Operator::None ? Value : QString();
     const auto value = parseNumber(Value);
     if (!factor || !value)
         return {};
-    return twoDecimalsText(converted(examOperator == "*" ? *value * *factor : *value / *factor, Value));
+    return twoDecimalsText(
+        converted(examOperator == Operator::Multiplies ? *value * *factor : *value / *factor, Value));
 }
 
 std::optional<QString> convertBack(const QString& factor, const QString& value, const QString& examCode)
@@ -85,7 +91,8 @@ std::optional<QString> convertBack(const QString& factor, const QString& value, 
         return std::nullopt;
     if (*by == 0)
         return roundedText(*number);
-    return roundedText(converted(operatorOf(examCode) == "*" ? *number / *by : *number * *by, value));
+    return roundedText(
+        converted(operatorOf(examCode) == Operator::Multiplies ? *number / *by : *number * *by, value));
 }
 
 QString Compute_FormulaResults(const GridTexts& grd, int ValueCol, const QString& Formula, int CodeCol,
@@ -124,12 +131,12 @@ QString Compute_FormulaResults(const GridTexts& grd, int ValueCol, const QString
         return roundedText(result);
     };
 
-    if (kind == "LDL") {
+    if (sameCode(kind, u"LDL")) {
         const auto total = term(1), hdl = term(2), triglycerides = term(3);
         return total && hdl && triglycerides ? written(*total - *hdl - *triglycerides / 5, {1, 2, 3})
                                              : QString();
     }
-    if (kind == "RF") {
+    if (sameCode(kind, u"RF")) {
         const auto dividend = term(1), divisor = term(2);
         return dividend && divisor && *divisor != 0 ? written(*dividend / *divisor, {1, 2}) : QString();
     }

@@ -66,6 +66,8 @@ TEST(Formulas, AreComputedOrEmpty)
     const GridTexts grid{int(rows.size()), [&](int row, int column) { return rows[row][column]; }};
     for (const auto& [formula, result] : std::map<QString, QString>{{"LDL|A|B|C", "120"},
                                                                     {" RF |A|C", "1.33"},
+                                                                    {"ldl|A|B|C", "120"},
+                                                                    {"Rf |A|C", "1.33"},
                                                                     {"RF|A/|B", "2"},
                                                                     {"RF|A*|B", "8"},
                                                                     {"RF|A|Z", ""},

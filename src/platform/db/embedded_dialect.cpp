@@ -9,6 +9,8 @@
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
 
+#include <cmath>
+
 namespace quenmore {
 namespace {
 
@@ -58,6 +60,16 @@ void number(sqlite3_context* context, int, sqlite3_value** arguments)
         sqlite3_result_null(context);
 }
 
+/// A value converted from a text, refused where no double holds it, as a server's arithmetic refuses one.
+void converted(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    if (sqlite3_value_type(arguments[0]) != SQLITE_NULL && !std::isfinite(sqlite3_value_double(arguments[0])))
+        sqlite3_result_error(context, tooLargeToConvert(QString::fromUtf8(textOf(arguments[1]))).toUtf8(),
+                             -1);
+    else
+        sqlite3_result_value(context, arguments[0]);
+}
+
 int compareAsServer(void*, int oneSize, const void* one, int otherSize, const void* other)
 {
     return compareCodes(QString::fromUtf8(static_cast<const char*>(one), oneSize),
@@ -90,6 +102,7 @@ void addServerFunctions(SQLite::Database& database)
     database.createFunction("varchar", 1, true, nullptr, varchar);
     database.createFunction("convert", 3, true, nullptr, convert);
     database.createFunction("number", 1, true, nullptr, number);
+    database.createFunction("converted", 2, true, nullptr, converted);
     if (sqlite3_create_collation(database.getHandle(), "server", SQLITE_UTF8, nullptr, compareAsServer) !=
         SQLITE_OK)
         throw Error("The embedded database cannot compare codes as the server does.");

@@ -17,7 +17,8 @@ void requireCatalog(const QString& catalog);
 QString withoutCatalogs(const QString& text);
 
 /// Adds getdate(), convert(varchar(10), date, 101), number(text), which reads a number as the windows do,
-/// and the collation `server`, which compares codes as the server does.
+/// converted(value, text), which fails as the windows refuse a value converted from the text that no double
+/// holds, and the collation `server`, which compares codes as the server does.
 void addServerFunctions(SQLite::Database& database);
 
 } // namespace quenmore

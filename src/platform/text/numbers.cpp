@@ -83,4 +83,9 @@ QString twoDecimalsText(double value)
                            'f', 2);
 }
 
+QString tooLargeToConvert(QStringView value)
+{
+    return QString("The result %1 is too large to be converted to the other unit.").arg(value.trimmed());
+}
+
 } // namespace quenmore

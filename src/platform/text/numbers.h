@@ -24,4 +24,7 @@ QString roundedText(double value);
 /// Always two decimals, with halves away from zero: "10.00", "2.50".
 QString twoDecimalsText(double value);
 
+/// Why a value converted from the text is refused: no double holds it, and it would be written as "inf".
+QString tooLargeToConvert(QStringView value);
+
 } // namespace quenmore

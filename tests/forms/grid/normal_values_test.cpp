@@ -80,6 +80,19 @@ TEST_F(NormalValues, PanelGoesInFromTheKeyboardAndFormulasFollowAnUnfinishedEntr
               "  Total Cholesterol=200 (<200 mg/dL)5.17 (<5.17 mmol/L)");
 }
 
+TEST_F(NormalValues, FormulaKindIsReadAsACode)
+{
+    sql("UPDATE tbCoLabCalculation SET Formula = replace(replace(Formula, 'LDL|', 'ldl|'), 'RF|', 'rf |')");
+    openRequest("1001", [&] {
+        type("200\n150\n50\n\n\n");
+        printWhenShown("Laboratory Result");
+        press("Alt+P");
+    });
+    EXPECT_EQ(saved("1001"), "200/5.17 150/1.69 50/1.29 120/3.10 4/");
+    for (const char* text : {"LDL Cholesterol 120 mg/dL <130", "Cholesterol/HDL Ratio 4"})
+        EXPECT_THAT(printed, HasText(text));
+}
+
 TEST_F(NormalValues, OnlyAChangedResultRewritesItsPartner)
 {
     openRequest("1003", [&] {
@@ -238,6 +251,116 @@ TEST_F(NormalValues, HostsSampleLoadsOnceAndIsMarkedOnlyAfterASave)
     });
     EXPECT_THAT(saved("1002"), HasText("118/11.80 0.35/35"));
     EXPECT_EQ(analyserStatus(), QStringList{"1|1002"});
+}
+
+TEST_F(NormalValues, HostsSampleIsConvertedExactlyWhereTheWindowReadsANumber)
+{
+    // Hemoglobin's SI result is ten times its reading; white cells are read per µL here, so that the SI
+    // result is the reading divided by 1000.
+    sql("UPDATE tbCoLabCalculation SET Operator = '*' WHERE Code = 'WBC'");
+    const QString tooLarge = "1.7976931348623157E308";
+    const struct {
+        const char* code;
+        QString reading, factor;
+        QString stored; // the SI result saved; empty where the row is not saved
+        QString refusal = {};
+    } cases[] = {
+        {"HGB", "11.4", "10", "114"},
+        {"HGB", "11.4 ", "10", "114"},
+        {"HGB", " 11.4", "10", "114"},
+        {"HGB", "+11.4", "10", "114"},
+        {"HGB", "1.14e1", "10", "114"},
+        {"HGB", "11,4", "10", "11,4"},
+        {"HGB", "11.4", " 10 ", "114"},
+        {"WBC", "5678", "1000", "5.68"},
+        {"WBC", "5678", "1,000", ""},
+        {"HGB", tooLarge, "10", "",
+         "48|Quenmore|The result " + tooLarge + " is too large to be converted to the other unit."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(QString("%1 '%2' factor '%3'").arg(each.code, each.reading, each.factor).toStdString());
+        sql("DELETE FROM tbLabResultNormalValues WHERE RequestNum = '1002'");
+        sql("UPDATE tbLabInstrumentDLHemaResult SET Status = '0', Result = CASE reserve10 WHEN '" +
+            QString(each.code) + "' THEN '" + each.reading + "' ELSE Result END");
+        sql("UPDATE tbCoLabNormalValue SET Factor = CASE Code WHEN '" + QString(each.code) + "' THEN '" +
+            each.factor + "' WHEN 'HGB' THEN '10' ELSE '1' END WHERE Code IN ('HGB', 'WBC')");
+        hostNamesSample("S-100");
+        openRequest("1002", [&] {
+            const QStringList loading = takeMessages();
+            if (!each.refusal.isEmpty()) {
+                EXPECT_EQ(loading, QStringList{each.refusal});
+                EXPECT_EQ(results(), "/ / / / /");
+                return;
+            }
+            EXPECT_EQ(loading, QStringList());
+            answers = {QMessageBox::Yes};
+            press("Alt+S");
+            takeMessages();
+            answers.clear();
+        });
+        EXPECT_EQ(sql(QString("SELECT sResult FROM tbLabResultNormalValues "
+                              "WHERE RequestNum = '1002' AND ExamCode = '%1'")
+                          .arg(each.code))
+                      .join(' '),
+                  each.stored);
+    }
+}
+
+TEST_F(NormalValues, OperatorPaddedWithBlanksConvertsAsThePlainOne)
+{
+    // The glucose and, here, the white cells multiply their SI result by the factor: 18, and 1000 for a
+    // count per µL. A result that looks impossible is saved all the same, so that a wrong one shows.
+    const auto save = [&] {
+        answers = {QMessageBox::Yes};
+        press("Alt+S");
+        takeMessages();
+        answers.clear();
+    };
+    sql("UPDATE tbCoLabNormalValue SET Factor = '1000' WHERE Code = 'WBC'");
+    for (const QString padded : {"* ", " *", "*   "}) {
+        SCOPED_TRACE(("'" + padded + "'").toStdString());
+        sql("UPDATE tbCoLabCalculation SET Operator = '" + padded + "' WHERE Code IN ('FBS', 'WBC')");
+        sql("DELETE FROM tbLabResultNormalValues");
+        sql("UPDATE tbLabInstrumentDLHemaResult SET Status = '0', Result = iif(reserve10 = 'WBC', '5678', Result)");
+
+        openRequest("1003", [&] {
+            type("5.5\n");
+            printWhenShown("Laboratory Result");
+            press("Alt+P");
+        });
+        EXPECT_EQ(saved("1003"), "5.5/99.00");
+        EXPECT_THAT(printed, HasText("Glucose, Fasting 99.00 mg/dL 70-99"));
+
+        sql("DELETE FROM tbLabResultNormalValues WHERE RequestNum = '1003'");
+        openRequest("1003", [&] {
+            press("F8");
+            type("99\n");
+            save();
+        });
+        EXPECT_EQ(saved("1003"), "5.5/99");
+
+        openRequest("1002", [&] {
+            type("\n\n\n5.678\n");
+            save();
+        });
+        EXPECT_EQ(saved("1002"), "/ / / 5.678/5678.00 /");
+
+        sql("DELETE FROM tbLabResultNormalValues WHERE RequestNum = '1002'");
+        hostNamesSample("S-100");
+        openRequest("1002", save);
+        EXPECT_THAT(saved("1002"), HasText(" 5.68/5678 "));
+    }
+}
+
+TEST_F(NormalValues, OperatorOfBlanksCountsAsNone)
+{
+    // With a factor of 0, an exam without an operator keeps its result in both columns.
+    sql("UPDATE tbCoLabCalculation SET Operator = '   ' WHERE Code = 'FBS'");
+    sql("UPDATE tbCoLabNormalValue SET Factor = '0' WHERE Code = 'FBS'");
+    openRequest("1003", [&] {
+        type("5.5\n");
+        EXPECT_EQ(results(), "5.5/5.5");
+    });
 }
 
 TEST_F(NormalValues, PanelsSampleIsUsedAndPrintedBesideTheEarlierCount)
