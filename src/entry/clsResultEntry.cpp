@@ -52,7 +52,7 @@ clsResultEntry::clsResultEntry()
     logOn.server = absoluteServer(logOn.server, state().settingsFolder);
     logOn.catalog = laboratoryCatalog;
     state().connection = openConnection(logOn.toConnectionString());
-    state().reportLogOn = {.server = logOn.server, .user = logOn.user, .password = logOn.password};
+    state().logOn = {.server = logOn.server, .user = logOn.user, .password = logOn.password};
 }
 
 clsResultEntry::~clsResultEntry()

@@ -24,10 +24,8 @@ Report& currentReport()
 
 Report::Source source(const QString& catalog, const QStringList& parameters)
 {
-    requireSettingsNaming(state().reportLogOn.server, state().settingsFolder);
-    LogOn logOn = state().reportLogOn;
-    logOn.catalog = catalog;
-    return {hospital().strHospitalName, logOn, parameters, cnLab().openedFile()};
+    requireSettingsNaming(state().logOn.server, state().settingsFolder);
+    return {hospital().strHospitalName, sharedLogOn(catalog), parameters, cnLab().openedFile()};
 }
 
 QString findComponentFolder()

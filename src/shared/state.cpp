@@ -29,4 +29,11 @@ Connection& cnLab()
     return *state().connection;
 }
 
+LogOn sharedLogOn(const QString& catalog)
+{
+    LogOn logOn = state().logOn;
+    logOn.catalog = catalog;
+    return logOn;
+}
+
 } // namespace quenmore

@@ -60,7 +60,7 @@ struct ReagentRecord {
 struct SharedState {
     WorkingContext context;
     HospitalHeading hospital;
-    LogOn reportLogOn; ///< the shared connection's, without a catalog, which each report names
+    LogOn logOn; ///< the shared connection's, without a catalog; see `sharedLogOn`
     /// The host's working directory as the object was made, from which relative names in and of the
     /// settings are read.
     QString settingsFolder;
@@ -95,6 +95,10 @@ inline const QString& requestNumber()
 
 /// The shared connection, which is open for as long as a `clsResultEntry` lives.
 Connection& cnLab();
+
+/// What the shared connection was opened with, for `catalog`: reports and value lists read over connections
+/// of their own, from the same database, whatever the settings or the working directory say by now.
+LogOn sharedLogOn(const QString& catalog);
 
 inline const QString laboratoryCatalog = QStringLiteral("LABORATORY");
 

@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QStringEncoder>
 
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -331,6 +332,78 @@ TEST_F(Entry, ASaveToAFileMovedOrReplacedFailsAndKeepsTheEntries)
                     << change << " " << database;
             }
         }
+    }
+}
+
+TEST_F(Entry, TheObjectsConnectionReadsNothingOnceTheNameLeadsToAnotherFile)
+{
+    // Under a rollback journal. A crashed writer of the other database left a journal of that database's
+    // pages, which the engine would take for the journal of the file that the object opened, and play into
+    // it.
+    const QString path = folder.filePath("shift.db"), kept = folder.filePath("kept.db"),
+                  other = folder.filePath("other.db"), crashed = folder.filePath("crashed.db");
+    const auto bytesOf = [](const QString& file) {
+        QFile opened(file);
+        return opened.open(QIODevice::ReadOnly) ? opened.readAll() : QByteArray();
+    };
+    const auto hemoglobin = [](const QString& file) {
+        return openEmbedded(file, "LABORATORY")
+            ->run(
+                query("SELECT sResult FROM tbLabResultNormalValues WHERE RequestNum = '0902' AND ExamCode = "
+                      "'HGB'"))
+            .front()[0]
+            .text();
+    };
+    struct Case {
+        const char* change;
+        bool lockedElsewhere; ///< the moved file, by another station; the other file then comes alone
+    };
+    for (const auto& [change, lockedElsewhere] :
+         {Case{"renamed over with a crashed writer's journal", false},
+          {"moved away while another station holds it locked", true}}) {
+        entry.reset();
+        for (const QString& file : {path, kept, other, crashed, crashed + "-journal", path + "-journal"})
+            QFile::remove(file);
+        for (const QString& file : {path, other}) {
+            createEmbeddedSample(file);
+            openEmbedded(file, "LABORATORY")->run(query("PRAGMA journal_mode = DELETE"));
+        }
+        ASSERT_EQ(::link(qPrintable(path), qPrintable(kept)), 0); // the object's file, by a name that stays
+        {
+            const auto writer = openEmbedded(other, "LABORATORY");
+            writer->run(query("UPDATE tbLabResultNormalValues SET sResult = '999' WHERE ExamCode = 'HGB'"));
+            writer->run(query("PRAGMA synchronous = OFF")); // its journal then tells its length by its size
+            Transaction crashing(*writer);
+            writer->run(query("UPDATE tbLabResultNormalValues SET sResult = '1000' WHERE ExamCode = 'HGB'"));
+            ASSERT_TRUE(QFile::copy(other, crashed));
+            if (!lockedElsewhere) {
+                ASSERT_TRUE(QFile::copy(other + "-journal", crashed + "-journal"));
+            }
+        }
+        writeSettings("Server=sqlite:" + path);
+        makeEntry();
+        const auto station = openEmbedded(kept, "LABORATORY");
+        if (lockedElsewhere) {
+            station->run(query("BEGIN EXCLUSIVE"));
+            ASSERT_EQ(std::rename(qPrintable(path), qPrintable(path + ".moved")), 0);
+        }
+        const QByteArray otherBytes = bytesOf(crashed), journalBytes = bytesOf(crashed + "-journal");
+        ASSERT_EQ(std::rename(qPrintable(crashed), qPrintable(path)), 0);
+        if (!lockedElsewhere) {
+            ASSERT_EQ(std::rename(qPrintable(crashed + "-journal"), qPrintable(path + "-journal")), 0);
+        }
+
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_THAT(failureOf([&] { entry->Show_ResultEntry("0902"); }),
+                    testing::AllOf(HasText(path), HasText("moved, deleted or replaced")))
+            << change;
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2)) << change;
+        EXPECT_TRUE(bytesOf(path) == otherBytes) << change;
+        EXPECT_TRUE(bytesOf(path + "-journal") == journalBytes) << change;
+        entry.reset();
+        if (lockedElsewhere)
+            station->run(query("ROLLBACK"));
+        EXPECT_EQ(hemoglobin(kept), "128") << change;
     }
 }
 

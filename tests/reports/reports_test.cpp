@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStringEncoder>
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -546,6 +547,9 @@ TEST_F(Reports, AQueuePostingRefusedAtPrintTimeSaysWhatWasNotDone)
 {
     const QString other = folder.filePath("other.db");
     createEmbeddedSample(other);
+    // A reader of the test's own, which goes on reading the file that it opened, and its log.
+    SQLite::Database saved(databasePath.toStdString());
+    saved.execAndGet("SELECT count(*) FROM tbPatientQueue");
     open("2001", "frmAPTT", [&] {
         fill("txtResult(1)", "31");
         whenShown("frmReportViewer", [&] {
@@ -558,9 +562,8 @@ TEST_F(Reports, AQueuePostingRefusedAtPrintTimeSaysWhatWasNotDone)
         });
         press("Alt+P");
     });
-    // The test's own connection still reads the file that the save wrote to.
-    EXPECT_EQ(sql("SELECT PatientValue FROM tbLabResultAPTT"), QStringList{"31"});
-    EXPECT_EQ(sql("SELECT * FROM tbPatientQueue"), QStringList());
+    EXPECT_EQ(saved.execAndGet("SELECT group_concat(PatientValue) FROM tbLabResultAPTT").getString(), "31");
+    EXPECT_EQ(saved.execAndGet("SELECT count(*) FROM tbPatientQueue").getInt(), 0);
 }
 
 TEST_F(Reports, QueuePostingsWaitForThePatientsOtherRequests)
@@ -694,7 +697,9 @@ TEST_F(Reports, APageComesOnlyFromTheFileThatTheObjectOpened)
         ASSERT_TRUE(QFile::link(path, link));
         writeSettings("Server=sqlite:" + (throughLink ? link : path));
         makeEntry();
-        const std::unique_ptr<Connection> opened = openEmbedded(path, "LABORATORY");
+        // A reader of the test's own, which goes on reading the file that it opened, and its log.
+        SQLite::Database opened(path.toStdString());
+        opened.execAndGet("SELECT count(*) FROM tbLabResultAPTT");
         const QString otherNow = throughLink ? other : path;
         const auto bytesOf = [](const QString& file) {
             QFile opened(file);
@@ -716,11 +721,12 @@ TEST_F(Reports, APageComesOnlyFromTheFileThatTheObjectOpened)
                 spy->afterCommit = replace;
                 press("Alt+P");
             });
-            EXPECT_EQ(opened->run(query("SELECT PatientValue FROM tbLabResultAPTT")).size(), 1) << what;
+            EXPECT_EQ(opened.execAndGet("SELECT count(*) FROM tbLabResultAPTT").getInt(), 1) << what;
         } else {
+            // Once the choice of report shows, the window's own connection reads nothing more.
             open("0902", "frmWithNormalValues", [&] {
-                replace();
                 click("cmdPrintTabular");
+                replace();
                 click("cmdRegular");
             });
         }

@@ -38,7 +38,9 @@ Rows SpyConnection::run(const Statement& statement)
     note(spelledOut(statement));
     if (clock && statement.text == "SELECT getdate() as serverdate")
         return {Row({"serverdate"}, {Field(isoText(*clock))})};
-    return real_->run(statement);
+    Rows rows = real_->run(statement);
+    afterRun(sent.back());
+    return rows;
 }
 
 void SpyConnection::begin()

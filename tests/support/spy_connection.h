@@ -36,6 +36,8 @@ public:
     QString failText;
     /// Runs after each commit.
     std::function<void()> afterCommit = [] {};
+    /// Runs after each statement that the real connection has answered, with the statement spelled out.
+    std::function<void(const QString&)> afterRun = [](const QString&) {};
     static constexpr const char* failure = "The disk is <full>";
 
 private:

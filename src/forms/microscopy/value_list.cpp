@@ -1,6 +1,7 @@
 #include "forms/microscopy/value_list.h"
 
-#include "shared/settings.h"
+#include "platform/text/error.h"
+#include "platform/text/strings.h"
 #include "shared/state.h"
 
 #include <QApplication>
@@ -60,10 +61,16 @@ void ValueListBox::wheelEvent(QWheelEvent* event)
     event->ignore();
 }
 
-ValueLists::ValueLists(QString procedureName)
-    : procedureName_(std::move(procedureName)),
-      connection_(openConnection(connectionStringFor(laboratoryCatalog)))
-{}
+ValueLists::ValueLists(QString procedureName) : procedureName_(std::move(procedureName))
+{
+    const LogOn logOn = sharedLogOn(laboratoryCatalog);
+    connection_ = openConnectionTo(logOn.toConnectionString(), cnLab().openedFile());
+    if (!connection_)
+        throw Error(
+            QString("The window is not opened, because its value lists would be read from the database "
+                    "file %1, which is now another file than the one that this program works on.")
+                .arg(excerpt(embeddedPath(logOn.server))));
+}
 
 QStringList ValueLists::of(const Value& category)
 {

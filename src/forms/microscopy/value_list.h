@@ -22,7 +22,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 };
 
-/// The lists of one database procedure, read over a connection of their own. Each is fetched once.
+/// The lists of one database procedure, read over a connection of their own to the database that the shared
+/// connection opened, and only while its name still leads there. Each is fetched once.
 class ValueLists {
 public:
     explicit ValueLists(QString procedureName);

@@ -31,6 +31,18 @@ std::unique_ptr<Connection> openConnection(const QString& connectionString)
     return openSqlServer(logOn);
 }
 
+std::unique_ptr<Connection> openConnectionTo(const QString& connectionString,
+                                             const std::optional<FileIdentity>& file)
+{
+    if (!file)
+        return openConnection(connectionString);
+    const QString path = embeddedPath(LogOn::fromConnectionString(connectionString).server);
+    if (FileIdentity::of(path) != file)
+        return nullptr;
+    std::unique_ptr<Connection> connection = openConnection(connectionString);
+    return connection->openedFile() == file ? std::move(connection) : nullptr;
+}
+
 QString absoluteServer(const QString& server, const QDir& folder)
 {
     if (!server.startsWith(embedded))

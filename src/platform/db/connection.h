@@ -33,6 +33,14 @@ public:
 /// Server.
 std::unique_ptr<Connection> openConnection(const QString& connectionString);
 
+/// Opens the database of `connectionString` only while its name leads to `file`, the one that another
+/// connection opened; none where it leads elsewhere now. The name is looked at before it is opened, since
+/// opening is harm enough: the engine would take a log that the meant file left beside the name for the other
+/// file's own, and write it there. It is asked again once open, for the instant between. Without a file, as
+/// for a server, it opens what the string names.
+std::unique_ptr<Connection> openConnectionTo(const QString& connectionString,
+                                             const std::optional<FileIdentity>& file);
+
 /// The server as it names its database when read from `folder`, so that a later change of the working
 /// directory cannot point it elsewhere: an embedded file's path is made absolute.
 QString absoluteServer(const QString& server, const QDir& folder);

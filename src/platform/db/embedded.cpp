@@ -9,9 +9,11 @@
 //   trigger's RAISE(FAIL)) keeps the rows that the statement changed before it, in the open transaction. No
 //   procedure fails so; should a trigger, the save that made the call rolls back its whole transaction, so
 //   nothing stored changes.
-// - Nothing is written once the path names another file than the one opened, or the engine's write-ahead log
-//   is another: a deleted file would take the write with it, and a replaced one would leave it where nobody
-//   looks. The path is watched as it is named, so that a link turned to another file counts as a replacement.
+// - No statement runs, and so nothing is read or written, once the path names another file than the one
+//   opened, or the engine's write-ahead log is another: a deleted file would take a write with it, and a
+//   replaced one would leave it where nobody looks. Nor may the engine, as a statement begins, take a journal
+//   or log left beside the name for its own and play another database's pages into the file opened. The path
+//   is watched as it is named, so that a link turned to another file counts as a replacement.
 // - An error is named with the file whenever the file is at fault or has stopped being a Quenmore database.
 
 #include "platform/db/embedded.h"
@@ -137,6 +139,7 @@ public:
 
     Rows run(const Statement& statement) override
     {
+        requireOpenedFiles();
         return namingTheFile([&] { return runStatement(statement); });
     }
 
@@ -163,13 +166,15 @@ private:
         return database_.execAndGet("PRAGMA application_id").getInt() == applicationId;
     }
 
-    /// Two calls of stat, which a save can well afford. What was not done is for the caller to say: the
-    /// connection does not know whether it was a result or a queue posting.
+    /// Two calls of stat before each statement, which costs a save of many rows little beside its commit.
+    /// What was not done is for the caller to say: the connection does not know whether it was a result or a
+    /// queue posting.
     void requireOpenedFiles() const
     {
         const auto moved = [](const QString& what) {
-            return Error(
-                what + " was moved, deleted or replaced after it was opened, so nothing was written to it.");
+            return Error(what +
+                         " was moved, deleted or replaced after it was opened, so nothing more is read "
+                         "from it or written to it.");
         };
         if (FileIdentity::of(path_) != file_)
             throw moved("The database file " + excerpt(path_));

@@ -56,21 +56,15 @@ private:
     }
 
     /// The name is read anew, and may lead to a file renamed over the one meant, or through a link turned
-    /// since: its page would show another database's result as this one's. The file is looked at before it is
-    /// opened, since opening it is harm enough: the engine would take the log that the file meant left beside
-    /// the name for its own, and write the saved rows into the other database. It is asked again once open,
-    /// for the instant between.
+    /// since: its page would show another database's result as this one's.
     Connection& connection(const Report::Source& source)
     {
         const QString connectionString = source.logOn.toConnectionString();
         auto& connection = connections_[connectionString];
         if (!connection) {
-            const QString path = embeddedPath(source.logOn.server);
-            if (source.file && FileIdentity::of(path) != source.file)
-                throw anotherFile(path);
-            connection = openConnection(connectionString);
-            if (source.file && connection->openedFile() != source.file)
-                throw anotherFile(path);
+            connection = openConnectionTo(connectionString, source.file);
+            if (!connection)
+                throw anotherFile(embeddedPath(source.logOn.server));
         }
         return *connection;
     }

@@ -37,7 +37,7 @@ QStringList firstSave(const QString& request, const QString& logbook, const QStr
 void openSemenAnalysis(LabTest&)
 {
     state().context.strRequestNum = "3005";
-    state().reportLogOn = readSettings();
+    state().logOn = readSettings();
     loadHospitalHeading();
     Get_PatientInformation("3005");
     frmSemenAnalysis().enterResult(0, 0);

@@ -1,9 +1,13 @@
+#include "platform/db/embedded.h"
 #include "support/lab_fixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QWheelEvent>
+
+#include <cstdio>
 
 namespace quenmore {
 namespace {
@@ -73,6 +77,84 @@ TEST_F(ValueList, EachBoxOffersItsCategory)
         });
     }
     EXPECT_EQ(spy->sent.filter("Lab_Load_"), QStringList()) << "the lists have a connection of their own";
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(ValueList, AreReadOnlyFromTheFileThatTheObjectOpened)
+{
+    // An administrator restores a copy while the object lives: the file is moved away by its name alone, and
+    // its write-ahead log, which holds the result just saved, stays beside the name that the copy takes.
+    const QString path = folder.filePath("shift.db"), other = folder.filePath("other.db");
+    createEmbeddedSample(path);
+    createEmbeddedSample(other);
+    writeSettings("Server=sqlite:" + path);
+    makeEntry();
+    open("2001", "frmAPTT", [&] {
+        fill("txtResult(1)", "31");
+        press("Alt+S");
+    });
+    ASSERT_TRUE(QFileInfo::exists(path + "-wal"));
+    const QByteArray otherBytes = bytesOf(other);
+    // As the request has been read, which is the last that the object's own connection reads before the
+    // lists.
+    spy->afterRun = [&](const QString& sent) {
+        if (sent.startsWith("Lab_Get_PatientInformation")) {
+            ASSERT_EQ(std::rename(qPrintable(path), qPrintable(path + ".moved")), 0);
+            ASSERT_EQ(std::rename(qPrintable(other), qPrintable(path)), 0);
+        }
+    };
+    EXPECT_THAT(failureOf([&] { entry->Show_ResultEntry("3001"); }),
+                testing::AllOf(HasText("The window is not opened"), HasText(path), HasText("another file")));
+    EXPECT_TRUE(bytesOf(path) == otherBytes);
+    entry.reset();
+    EXPECT_TRUE(bytesOf(path) == otherBytes) << "the object released";
+    // The saved result is in the log, which the administrator can still put beside its file.
+    EXPECT_EQ(std::rename(qPrintable(path + "-wal"), qPrintable(path + ".moved-wal")), 0);
+    EXPECT_EQ(openEmbedded(path + ".moved", "LABORATORY")
+                  ->run(query("SELECT PatientValue FROM tbLabResultAPTT WHERE RequestNum = '2001'"))
+                  .size(),
+              1);
+}
+
+TEST_F(ValueList, AreReadFromTheObjectsDatabaseAfterTheHostChangesItsDirectory)
+{
+    const QString workingDirectory = QDir::currentPath();
+    const QByteArray settingsFolder = qgetenv("XDG_CONFIG_HOME");
+    const auto backHome = qScopeGuard([&] {
+        QDir::setCurrent(workingDirectory);
+        qputenv("XDG_CONFIG_HOME", settingsFolder);
+    });
+    sql("UPDATE tbCoLabValueList SET Value = 'Ours ' || Value");
+    // Where the host goes next, another database by the same relative name.
+    const QString elsewhere = folder.filePath("elsewhere");
+    ASSERT_TRUE(QDir(folder.path()).mkpath("elsewhere/conf") && QDir(folder.path()).mkdir("conf"));
+    createEmbeddedSample(elsewhere + "/lab.db");
+    struct Case {
+        QByteArray settingsIn;
+        bool settingsElsewhere;
+    };
+    for (const auto& [settingsIn, settingsElsewhere] :
+         {Case{settingsFolder, false}, {"conf", false}, {"conf", true}}) {
+        QFile::remove(elsewhere + "/conf/TALVEN Current User.conf");
+        QDir::setCurrent(folder.path());
+        qputenv("XDG_CONFIG_HOME", settingsIn);
+        writeSettings("Server=sqlite:lab.db");
+        makeEntry();
+        QDir::setCurrent(elsewhere);
+        if (settingsElsewhere)
+            writeSettings("Server=sqlite:lab.db");
+        const std::string what = settingsIn.toStdString() + (settingsElsewhere ? ", settings elsewhere" : "");
+        whenShown("frmUrinalysis", [&] {
+            EXPECT_THAT(control<QComboBox>("xCbo(0)").itemText(0).toStdString(), testing::StartsWith("Ours "))
+                << what;
+        });
+        EXPECT_EQ(failureOf([&] { entry->Show_ResultEntry("3001"); }), "") << what;
+    }
 }
 
 TEST_F(ValueList, AListThatCannotBeReadReachesTheHost)
