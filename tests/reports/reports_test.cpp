@@ -917,6 +917,28 @@ TEST_F(Reports, APageComesOnlyFromTheFileThatTheObjectOpened)
     }
 }
 
+TEST_F(Reports, APrintFromAFileMovedAwaySaysWhatIsAtItsNameNow)
+{
+    const QString moved = databasePath + ".moved";
+    for (const auto& [left, said] : {std::pair{"nothing", "does not exist"}, {"a folder", "is a folder"}}) {
+        open("2001", "frmAPTT", [&] {
+            fill("txtResult(1)", "31");
+            spy->afterCommit = [&] {
+                std::rename(qPrintable(databasePath), qPrintable(moved));
+                if (std::strcmp(left, "a folder") == 0)
+                    QDir(folder.path()).mkdir("lab.db");
+            };
+            press("Alt+P");
+        });
+        EXPECT_THAT(takeMessages(), testing::ElementsAre(HasText(
+                                        "48|Quenmore|The report is not printed, because the database file " +
+                                        databasePath + " " + said + ".")))
+            << left;
+        QDir(folder.path()).rmdir("lab.db");
+        std::rename(qPrintable(moved), qPrintable(databasePath));
+    }
+}
+
 TEST_F(Reports, ASubreportWithoutASourceOfItsOwnReadsOnlyFromTheReportsFile)
 {
     // The main section reads no table, so the subreport's is the first connection that the report opens.
