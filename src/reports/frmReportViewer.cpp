@@ -20,41 +20,44 @@ namespace {
 
 /// Qt's print dialog opens the typed file's name to see whether it can write there, which holds the window
 /// for good on a pipe, and through a link to a file not yet there makes that file and then removes the link.
-/// So a file's name is looked at here instead; a printer is left to Qt's own checks.
-void checkFileNameWithoutOpening(QPrintDialog& dialog)
+/// So a file's name is looked at here instead, and the file looked at, which the question names, is `asked`;
+/// a printer is left to Qt's own checks.
+void checkFileNameWithoutOpening(QPrintDialog& dialog, std::optional<PrintTarget>& asked)
 {
     auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
     auto* fileName = dialog.findChild<QLineEdit*>("filename");
     if (!buttons || !fileName)
         return;
     QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, fileName] {
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, &asked, fileName] {
+        asked.reset();
         if (!fileName->isEnabled()) { // printing to a printer
             if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields"))
                 dialog.accept();
             return;
         }
-        // The dialog puts a bare name in the home folder, so it is read from there here too, and the dialog
-        // is then given the file reached: the file asked about is the file written.
+        // The dialog puts every relative name in the home folder, so it is read from there here too, and the
+        // dialog is then given the whole path of the file reached, which the printer then names.
         const QString typed = fileName->text();
         const QString name =
             typed.isEmpty() || QDir::isAbsolutePath(typed) ? typed : QDir::homePath() + '/' + typed;
         PrintTarget target;
         if (!guarded([&] { target = printTarget(name); }) ||
-            (target.exists && !showMessage(target.path + " already exists.\nDo you want to replace it?",
-                                           MessageStyle::YesNoDefaultNo))) {
+            (target.earlier && !showMessage(target.path + " already exists.\nDo you want to replace it?",
+                                            MessageStyle::YesNoDefaultNo))) {
             fileName->setFocus();
             fileName->selectAll();
             return;
         }
         fileName->setText(target.path);
+        asked = target;
         dialog.accept();
     });
 }
 
 } // namespace
 
-void printPages(const Pages& pages, QPrinter& printer)
+void printPages(const Pages& pages, QPrinter& printer, const std::optional<PrintTarget>& asked)
 {
     std::vector<int> wanted;
     for (int copy = 0; copy < (printer.supportsMultipleCopies() ? 1 : printer.copyCount()); ++copy) {
@@ -68,7 +71,7 @@ void printPages(const Pages& pages, QPrinter& printer)
 
     printer.setFullPage(true); // the sheet has margins of its own
     if (!printer.outputFileName().isEmpty())
-        return printToFile(pages, printer, wanted);
+        return printToFile(pages, printer, asked ? *asked : printTarget(printer.outputFileName()), wanted);
     pages.print(printer, wanted);
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
         throw Error("The report could not be printed.");
@@ -129,11 +132,12 @@ void frmReportViewer::print()
     printer.setDocName(windowTitle().isEmpty() ? "Laboratory Result" : windowTitle());
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, pages_.count());
-    checkFileNameWithoutOpening(dialog);
+    std::optional<PrintTarget> asked;
+    checkFileNameWithoutOpening(dialog, asked);
     if (dialog.exec() != QDialog::Accepted)
         return;
 
-    printPages(pages_, printer);
+    printPages(pages_, printer, asked);
     CheckResults();
     accept();
 }

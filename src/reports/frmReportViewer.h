@@ -2,6 +2,7 @@
 
 #include "platform/report/pages.h"
 #include "platform/ui/window.h"
+#include "reports/print_file.h"
 
 class QPrinter;
 
@@ -9,8 +10,9 @@ namespace quenmore {
 
 class PageView;
 
-/// Prints the pages and the copies that the printer is set to. Fails unless the printer took them all.
-void printPages(const Pages& pages, QPrinter& printer);
+/// Prints the pages and the copies that the printer is set to. Fails unless the printer took them all. A file
+/// goes where the printer's name leads now, or only to the one `asked` about, if given.
+void printPages(const Pages& pages, QPrinter& printer, const std::optional<PrintTarget>& asked = {});
 
 /// Shows a report. Printing it posts the patient to the queue and closes the window.
 class frmReportViewer : public Window {

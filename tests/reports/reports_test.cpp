@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStringEncoder>
+#include <QTest>
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <fcntl.h>
@@ -255,6 +256,89 @@ TEST_F(Reports, APrintReplacesAnEarlierFileWholeAndFollowsALink)
     }
 }
 
+TEST_F(Reports, ReplacingIsDoneOnlyToTheFileThatTheQuestionNamed)
+{
+    // While the question shows, the name is made to lead elsewhere, as a careless hand on the shared folder
+    // might: a Yes is an answer about the file named, and may not reach the one there now.
+    const QDir top(folder.path());
+    const QString asked = top.filePath("out/APTT.pdf"), other = top.filePath("other/APTT.pdf");
+    const QByteArray earlierContent = "an earlier report\n", otherContent = "another file\n";
+    const auto write = [](const QString& path, const QByteArray& content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(content), content.size());
+    };
+    const auto contentOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto entriesOf = [](const QString& path) {
+        return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        QString earlierNow, otherNow; // where the two files are once the name has changed
+        const char* refusal;
+    };
+    const Case table[] = {{"the file turned into a link to another",
+                           [&] {
+                               std::rename(qPrintable(asked), qPrintable(asked + ".moved"));
+                               QFile::link(other, asked);
+                           },
+                           asked + ".moved", other, "The file was moved or replaced"},
+                          {"another file renamed over it",
+                           [&] { std::rename(qPrintable(other), qPrintable(asked)); },
+                           {},
+                           asked,
+                           "The file was moved or replaced"},
+                          {"its folder turned into a link to another",
+                           [&] {
+                               std::rename(qPrintable(top.filePath("out")),
+                                           qPrintable(top.filePath("out.moved")));
+                               QFile::link(top.filePath("other"), top.filePath("out"));
+                           },
+                           top.filePath("out.moved/APTT.pdf"), other, "Its folder was moved or replaced"}};
+    for (const auto& [change, make, earlierNow, otherNow, refusal] : table) {
+        for (const char* each : {"out", "out.moved", "other"}) {
+            QFile::remove(top.filePath(each));
+            QDir(top.filePath(each)).removeRecursively();
+        }
+        ASSERT_TRUE(top.mkdir("out") && top.mkdir("other"));
+        write(asked, earlierContent);
+        write(other, otherContent);
+        QStringList otherFolder;
+        open("2001", "frmAPTT", [&] {
+            whenShown("frmReportViewer", [&] {
+                whenShown("QPrintDialog", [&] {
+                    whenShown("QMessageBox", [&] {
+                        make();
+                        otherFolder = entriesOf(QFileInfo(otherNow).path());
+                        press("Alt+Y"); // which presses the button a moment later, as it shows it pressed
+                        EXPECT_TRUE(QTest::qWaitFor([&] { return !isOpen(); }));
+                    });
+                    printInDialog(asked);
+                });
+                click("cmdPrintReport");
+                EXPECT_THAT(takeMessages(),
+                            testing::ElementsAre("308|Quenmore|" + asked +
+                                                     " already exists.\nDo you want to replace it?",
+                                                 "48|Quenmore|The report could not be printed to " + asked +
+                                                     ": " + refusal + " after it was chosen."))
+                    << change;
+                EXPECT_TRUE(isOpen()) << change;
+            });
+            press("Alt+P");
+        });
+        EXPECT_EQ(sql(queue), QStringList()) << change;
+        EXPECT_EQ(contentOf(otherNow), otherContent) << change;
+        EXPECT_EQ(entriesOf(QFileInfo(otherNow).path()), otherFolder) << change;
+        if (!earlierNow.isEmpty()) {
+            EXPECT_EQ(contentOf(earlierNow), earlierContent) << change;
+        }
+    }
+}
+
 TEST_F(Reports, ANameTypedForPrintingIsLookedAtBeforeAnythingOpensIt)
 {
     const QString pipe = folder.filePath("pipe"), toPipe = folder.filePath("link to pipe"),
@@ -270,6 +354,20 @@ TEST_F(Reports, ANameTypedForPrintingIsLookedAtBeforeAnythingOpensIt)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(content), content.size());
     }
+    // The system follows 40 links in a row, and no more, nor round and round.
+    const QDir links(folder.filePath("links"));
+    ASSERT_TRUE(links.mkpath("."));
+    const auto chain = [&](const QString& name, int length) {
+        for (int index = length; index > 0; --index) {
+            const QString target =
+                index == length ? earlier : links.filePath(name + QString::number(index + 1));
+            EXPECT_TRUE(QFile::link(target, links.filePath(name + QString::number(index))));
+        }
+        return links.filePath(name + "1");
+    };
+    const QString forty = chain("forty-", 40), fortyOne = chain("forty-one-", 41),
+                  round = links.filePath("round");
+    ASSERT_TRUE(QFile::link(round, round));
     // Should anything open the pipe to write, this reader lets it go on, so that the test fails where the
     // window would hang.
     const std::jthread reader([&pipe = std::as_const(pipe)](std::stop_token stop) {
@@ -302,7 +400,10 @@ TEST_F(Reports, ANameTypedForPrintingIsLookedAtBeforeAnythingOpensIt)
         {nowhere, refusal.arg(nowhere, "No such file or directory")},
         {toNowhere, refusal.arg(toNowhere, "No such file or directory")},
         {"", "48|Quenmore|Type the name of the file to print to."},
-        {earlier, "308|Quenmore|" + earlier + " already exists.\nDo you want to replace it?"}};
+        {fortyOne, refusal.arg(fortyOne, "Too many levels of symbolic links")},
+        {round, refusal.arg(round, "Too many levels of symbolic links")},
+        {earlier, "308|Quenmore|" + earlier + " already exists.\nDo you want to replace it?"},
+        {forty, "308|Quenmore|" + earlier + " already exists.\nDo you want to replace it?"}};
     open("2001", "frmAPTT", [&] {
         whenShown("frmReportViewer", [&] {
             for (const auto& [name, message] : refused) {
@@ -333,6 +434,73 @@ TEST_F(Reports, ANameTypedForPrintingIsLookedAtBeforeAnythingOpensIt)
     printer.setOutputFileName(pipe);
     EXPECT_EQ(failureOf([&] { printPages(report("---\nx").fill(), printer); }),
               refusal.arg(pipe, "Not a regular file").section('|', 2));
+}
+
+TEST_F(Reports, AFileThatNoReportCanReplaceIsRefusedBeforeAnyQuestion)
+{
+    // An append-only file, or one in an append-only folder, cannot be renamed over, nor can a file that
+    // another is mounted on. A new file in an append-only folder can be made.
+    const QDir top(folder.path());
+    ASSERT_TRUE(top.mkdir("kept"));
+    const QString appended = top.filePath("appended.pdf"), kept = top.filePath("kept/APTT.pdf"),
+                  newInKept = top.filePath("kept/new.pdf"), mounted = top.filePath("mounted.pdf"),
+                  onIt = top.filePath("on it.pdf");
+    const QByteArray content = "an earlier report\n";
+    for (const QString& path : {appended, kept, mounted, onIt}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+    const auto chattr = [](const char* flag, const QString& path) {
+        QProcess process;
+        process.start("chattr", {flag, path});
+        return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    };
+    const auto cleared = qScopeGuard([&] { chattr("-a", appended), chattr("-a", top.filePath("kept")); });
+    if (!chattr("+a", appended) || !chattr("+a", top.filePath("kept")))
+        GTEST_SKIP() << "This file system or user cannot make a file append-only.";
+    if (mount(onIt.toUtf8(), mounted.toUtf8(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "A file cannot be mounted here: " << strerror(errno);
+    const auto unmount = qScopeGuard([&] { EXPECT_EQ(umount(mounted.toUtf8()), 0) << strerror(errno); });
+    const auto entries = [&] {
+        QStringList each;
+        for (const QString& name : {QString(), QString("kept")})
+            each << QDir(top.filePath(name))
+                        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        return each;
+    };
+    const QStringList before = entries();
+
+    const QString refusal = "48|Quenmore|The report could not be printed to %1: %2.";
+    const std::pair<QString, QString> refused[] = {
+        {appended, refusal.arg(appended, "The file is append-only")},
+        {kept, refusal.arg(kept, "Its folder is append-only")},
+        {mounted, refusal.arg(mounted, "Another file is mounted on it")}};
+    open("2001", "frmAPTT", [&] {
+        whenShown("frmReportViewer", [&] {
+            for (const auto& [name, message] : refused) {
+                whenShown("QPrintDialog", [&] {
+                    printInDialog(name);
+                    EXPECT_THAT(takeMessages(), testing::ElementsAre(message)) << name;
+                    EXPECT_TRUE(isOpen()) << name;
+                });
+                click("cmdPrintReport");
+                ASSERT_TRUE(isOpen());
+            }
+            printTo(newInKept);
+            EXPECT_EQ(takeMessages(), QStringList());
+            EXPECT_FALSE(isOpen());
+        });
+        press("Alt+P");
+    });
+    EXPECT_EQ(entries(), QStringList(before) << "new.pdf");
+    EXPECT_THAT(textOfPdf(newInKept).simplified().toStdString(), testing::HasSubstr("Request 2001"));
+    for (const QString& path : {appended, kept, mounted}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), content) << path;
+    }
 }
 
 TEST_F(Reports, AReprintedFileKeepsItsOwnerGroupAndMode)
@@ -459,7 +627,11 @@ TEST_F(Reports, ALinkIsFollowedAsTheSystemFollowsIt)
             });
             click("cmdPrintReport");
             ASSERT_TRUE(top.mkdir("deep/x"));
-            printTo(typed);
+            whenShown("QPrintDialog", [&] {
+                printInDialog(typed);
+                EXPECT_EQ(textIn("filename"), reached); // so the printer that the dialog sets up names it
+            });
+            click("cmdPrintReport");
             EXPECT_EQ(takeMessages(), QStringList());
             EXPECT_FALSE(isOpen());
         });
@@ -477,40 +649,51 @@ TEST_F(Reports, ALinkIsFollowedAsTheSystemFollowsIt)
     }
 }
 
-TEST_F(Reports, AReprintedFileKeepsItsAccessListAndAttributes)
+TEST_F(Reports, AReprintedFileKeepsItsAccessListAndAttributesAndTakesNoOther)
 {
-    const QString earlier = folder.filePath("APTT.pdf");
-    {
-        QFile file(earlier);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("an earlier report\n");
-    }
-    if (setxattr(earlier.toUtf8(), "user.ward", "B3", 2, 0) != 0)
-        GTEST_SKIP() << "This file system keeps no attributes: " << strerror(errno);
-    ASSERT_EQ(QProcess::execute("setfacl", {"-m", "u:daemon:r,g:adm:rw", earlier}), 0);
+    // The folder gives each new file an access list, which a reprint may not take in place of the earlier
+    // file's: a reader named there could then read a report that the earlier file kept from him.
+    const QString shelf = folder.filePath("shelf"), earlier = shelf + "/APTT.pdf";
+    ASSERT_TRUE(QDir(folder.path()).mkdir("shelf"));
+    ASSERT_EQ(QProcess::execute("setfacl", {"-d", "-m", "u:nobody:r", shelf}), 0);
     const auto attribute = [&](const char* name) {
         QByteArray value(256, '\0');
         const ssize_t size = getxattr(earlier.toUtf8(), name, value.data(), value.size());
         return size < 0 ? QByteArray() : value.left(size);
     };
-    const QByteArray accessList = attribute("system.posix_acl_access");
-    ASSERT_FALSE(accessList.isEmpty());
-    struct stat before {};
-    ASSERT_EQ(stat(earlier.toUtf8(), &before), 0);
+    for (const QString& ownList : {QString("u:daemon:r,g:adm:rw"), QString()}) {
+        QFile::remove(earlier);
+        {
+            QFile file(earlier);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("an earlier report\n");
+        }
+        if (setxattr(earlier.toUtf8(), "user.ward", "B3", 2, 0) != 0)
+            GTEST_SKIP() << "This file system keeps no attributes: " << strerror(errno);
+        ASSERT_EQ(QProcess::execute("setfacl", {"-b", earlier}), 0); // the list that the folder gave it
+        if (!ownList.isEmpty()) {
+            ASSERT_EQ(QProcess::execute("setfacl", {"-m", ownList, earlier}), 0);
+        }
+        ASSERT_EQ(chmod(earlier.toUtf8(), ownList.isEmpty() ? 0640 : 0660), 0);
+        const QByteArray accessList = attribute("system.posix_acl_access");
+        ASSERT_EQ(accessList.isEmpty(), ownList.isEmpty());
+        struct stat before {};
+        ASSERT_EQ(stat(earlier.toUtf8(), &before), 0);
 
-    open("2001", "frmAPTT", [&] {
-        whenShown("frmReportViewer", [&] {
-            printTo(earlier);
-            EXPECT_EQ(takeMessages(), QStringList());
+        open("2001", "frmAPTT", [&] {
+            whenShown("frmReportViewer", [&] {
+                printTo(earlier);
+                EXPECT_EQ(takeMessages(), QStringList());
+            });
+            press("Alt+P");
         });
-        press("Alt+P");
-    });
-    EXPECT_THAT(textOfPdf(earlier).simplified().toStdString(), testing::HasSubstr("Request 2001"));
-    EXPECT_EQ(attribute("user.ward"), "B3");
-    EXPECT_EQ(attribute("system.posix_acl_access"), accessList);
-    struct stat after {};
-    ASSERT_EQ(stat(earlier.toUtf8(), &after), 0);
-    EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_THAT(textOfPdf(earlier).simplified().toStdString(), testing::HasSubstr("Request 2001"));
+        EXPECT_EQ(attribute("user.ward"), "B3") << ownList;
+        EXPECT_EQ(attribute("system.posix_acl_access"), accessList) << ownList;
+        struct stat after {};
+        ASSERT_EQ(stat(earlier.toUtf8(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode) << ownList;
+    }
 }
 
 TEST_F(Reports, APrintOntoAFullDiskKeepsTheFileThatItWouldReplace)
@@ -737,6 +920,28 @@ TEST_F(Reports, APageComesOnlyFromTheFileThatTheObjectOpened)
         EXPECT_TRUE(bytesOf(otherNow) == otherBytes) << what;
         entry.reset();
         EXPECT_TRUE(bytesOf(otherNow) == otherBytes) << what << ", the object released";
+    }
+}
+
+TEST_F(Reports, APrintFromAFileMovedAwaySaysWhatIsAtItsNameNow)
+{
+    const QString moved = databasePath + ".moved";
+    for (const auto& [left, said] : {std::pair{"nothing", "does not exist"}, {"a folder", "is a folder"}}) {
+        open("2001", "frmAPTT", [&] {
+            fill("txtResult(1)", "31");
+            spy->afterCommit = [&] {
+                std::rename(qPrintable(databasePath), qPrintable(moved));
+                if (std::strcmp(left, "a folder") == 0)
+                    QDir(folder.path()).mkdir("lab.db");
+            };
+            press("Alt+P");
+        });
+        EXPECT_THAT(takeMessages(), testing::ElementsAre(HasText(
+                                        "48|Quenmore|The report is not printed, because the database file " +
+                                        databasePath + " " + said + ".")))
+            << left;
+        QDir(folder.path()).rmdir("lab.db");
+        std::rename(qPrintable(moved), qPrintable(databasePath));
     }
 }
 

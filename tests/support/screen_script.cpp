@@ -90,9 +90,16 @@ void ScreenScript::workIn(QDialog& dialog)
         waitUntilActive(dialog);
         const QString name =
             dialog.objectName().isEmpty() ? dialog.metaObject()->className() : dialog.objectName();
-        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+        const bool expected = !expected_.empty() && expected_.front().name == name;
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        if (box) {
+            messages_
+                << QString("%1|%2|%3").arg(QString::number(styleOf(*box)), box->windowTitle(), box->text());
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        }
+        if (box && !expected) {
             answer(*box);
-        } else if (expected_.empty() || expected_.front().name != name) {
+        } else if (!expected) {
             ADD_FAILURE() << name << " opened unexpectedly.";
         } else {
             const Steps steps = std::move(expected_.front().steps);
@@ -109,8 +116,6 @@ void ScreenScript::workIn(QDialog& dialog)
 
 void ScreenScript::answer(QMessageBox& box)
 {
-    messages_ << QString("%1|%2|%3").arg(QString::number(styleOf(box)), box.windowTitle(), box.text());
-    EXPECT_EQ(box.textFormat(), Qt::PlainText);
     if (box.button(QMessageBox::Yes) && !answers.empty()) {
         box.button(answers.front())->click();
         answers.pop_front();

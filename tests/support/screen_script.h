@@ -13,7 +13,7 @@ namespace quenmore {
 ///
 /// Every window here is modal, so the key that opens one does not return until it has closed. A test
 /// therefore says beforehand, with `whenShown`, what to do in it. Message boxes are noted and answered by
-/// themselves.
+/// themselves, unless a test names "QMessageBox" to `whenShown` and answers the next one itself.
 ///
 /// A control is named by its object name, and a grid's cell as "grdEntry[2,3]": row 2, column 3.
 class ScreenScript : private QObject {

@@ -69,11 +69,14 @@ private:
         return *connection;
     }
 
+    /// Says what the name leads to now, where that is no file at all.
     static NotPrinted anotherFile(const QString& path)
     {
-        return NotPrinted(QString("The report is not printed, because the database file %1 is now another "
-                                  "file than the one that this program works on.")
-                              .arg(excerpt(path)));
+        const QString fault = whyNotAFile(path);
+        return NotPrinted(QString("The report is not printed, because the database file %1 %2.")
+                              .arg(excerpt(path), fault.isEmpty() ? "is now another file than the one that "
+                                                                    "this program works on"
+                                                                  : fault));
     }
 
     std::map<QString, std::unique_ptr<Connection>> connections_;
