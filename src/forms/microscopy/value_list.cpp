@@ -68,8 +68,8 @@ ValueLists::ValueLists(QString procedureName) : procedureName_(std::move(procedu
     if (!connection_)
         throw Error(
             QString("The window is not opened, because its value lists would be read from the database "
-                    "file %1, which is now another file than the one that this program works on.")
-                .arg(excerpt(embeddedPath(logOn.server))));
+                    "file %1, which %2.")
+                .arg(excerpt(embeddedPath(logOn.server)), whereTheNameLeads(embeddedPath(logOn.server))));
 }
 
 QStringList ValueLists::of(const Value& category)

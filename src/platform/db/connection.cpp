@@ -43,6 +43,12 @@ std::unique_ptr<Connection> openConnectionTo(const QString& connectionString,
     return connection->openedFile() == file ? std::move(connection) : nullptr;
 }
 
+QString whereTheNameLeads(const QString& path)
+{
+    const QString fault = whyNotAFile(path);
+    return fault.isEmpty() ? "is now another file than the one that this program works on" : fault;
+}
+
 QString absoluteServer(const QString& server, const QDir& folder)
 {
     if (!server.startsWith(embedded))

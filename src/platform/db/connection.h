@@ -41,6 +41,10 @@ std::unique_ptr<Connection> openConnection(const QString& connectionString);
 std::unique_ptr<Connection> openConnectionTo(const QString& connectionString,
                                              const std::optional<FileIdentity>& file);
 
+/// What the name of a database file that `openConnectionTo` refused leads to now, as the end of a sentence:
+/// "is now another file than the one that this program works on", "does not exist", "is a folder".
+QString whereTheNameLeads(const QString& path);
+
 /// The server as it names its database when read from `folder`, so that a later change of the working
 /// directory cannot point it elsewhere: an embedded file's path is made absolute.
 QString absoluteServer(const QString& server, const QDir& folder);

@@ -69,14 +69,10 @@ private:
         return *connection;
     }
 
-    /// Says what the name leads to now, where that is no file at all.
     static NotPrinted anotherFile(const QString& path)
     {
-        const QString fault = whyNotAFile(path);
         return NotPrinted(QString("The report is not printed, because the database file %1 %2.")
-                              .arg(excerpt(path), fault.isEmpty() ? "is now another file than the one that "
-                                                                    "this program works on"
-                                                                  : fault));
+                              .arg(excerpt(path), whereTheNameLeads(path)));
     }
 
     std::map<QString, std::unique_ptr<Connection>> connections_;

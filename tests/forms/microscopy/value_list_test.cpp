@@ -121,6 +121,31 @@ TEST_F(ValueList, AreReadOnlyFromTheFileThatTheObjectOpened)
               1);
 }
 
+TEST_F(ValueList, SayWhatIsAtTheNameOfAFileMovedAway)
+{
+    for (const auto& [leftThere, said] :
+         {std::pair{"nothing", "which does not exist."}, {"a folder", "which is a folder."}}) {
+        const QString path = folder.filePath("moved.db");
+        createEmbeddedSample(path);
+        writeSettings("Server=sqlite:" + path);
+        makeEntry();
+        spy->afterRun = [&](const QString& sent) {
+            if (sent.startsWith("Lab_Get_PatientInformation")) {
+                ASSERT_EQ(std::rename(qPrintable(path), qPrintable(path + ".away")), 0);
+                if (QString(leftThere) == "a folder") {
+                    ASSERT_TRUE(QDir(folder.path()).mkdir("moved.db"));
+                }
+            }
+        };
+        EXPECT_THAT(failureOf([&] { entry->Show_ResultEntry("3001"); }), HasText(path + ", " + said))
+            << leftThere;
+        entry.reset();
+        QDir(path).removeRecursively();
+        for (const QString& each : QDir(folder.path()).entryList({"moved.db*"}))
+            QFile::remove(folder.filePath(each));
+    }
+}
+
 TEST_F(ValueList, AreReadFromTheObjectsDatabaseAfterTheHostChangesItsDirectory)
 {
     const QString workingDirectory = QDir::currentPath();
