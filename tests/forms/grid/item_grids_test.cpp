@@ -199,6 +199,25 @@ TEST_F(ItemGrids, ExamsSharingACommonCodesGridAreSummarisedEachUnderItsOwnReques
               (QStringList{"1201|NON-REACTIVE", "1206|1:160"}));
 }
 
+TEST_F(ItemGrids, ExamsKeepSharingTheirGridWhenTheSameTimesAreWrittenWithMilliseconds)
+{
+    open("1201", "frmNVExams", [&] {
+        fill("txtAccNum", "S1");
+        fill("ExamEntry[1,2]", "REACTIVE");
+        fill("ExamEntry[2,2]", "1:80");
+        press("Alt+S");
+    });
+    sql("UPDATE tbLabResult SET SampleSubmitted = SampleSubmitted || '.000', LRATime = LRATime || '.000', "
+        "DateFinished = DateFinished || '.000' WHERE RequestNum = '1206'");
+    open("1201", "frmNVExams", [&] {
+        EXPECT_EQ(textIn("ExamEntry[2,2]"), "1:80");
+        fill("ExamEntry[2,2]", "1:160");
+        press("Alt+S");
+    });
+    EXPECT_EQ(sql("SELECT RequestNum, ResultText FROM tbLabResultIndividual ORDER BY RequestNum"),
+              (QStringList{"1201|REACTIVE", "1206|1:160"}));
+}
+
 TEST_F(ItemGrids, SeveralItemsOfOneRequestKeepTheirSummaryLinesAndAnyValueTypePrints)
 {
     sql("UPDATE tbCoLabValues SET FormType = '5', ValueType = 'Q' WHERE Code = 'TORCH'");

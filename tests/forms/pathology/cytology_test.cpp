@@ -214,6 +214,16 @@ TEST_F(Cytology, FindingsCanBeTakenBackAndNoTextShiftsThem)
                           "0|1|0|0|0|0|0|0|0|0|0"});
 }
 
+TEST_F(Cytology, RequestDateGivenAsTheServersTextIsRead)
+{
+    for (const char* requested : {"Mar 10 2026  7:45AM", "2026-03-10 07:45:00.0000000 +08:00"}) {
+        sql(QString("UPDATE tbLabMaster SET RequestDate = '%1'").arg(requested));
+        openAs(papSmear, [&] {
+            EXPECT_EQ(textIn("dtSubmitted") + ' ' + textIn("dtLRATime"), "03/10/2026 07:45 AM") << requested;
+        });
+    }
+}
+
 TEST_F(Cytology, DamagedListsShowWhatCanBeReadAndSaySoOnce)
 {
     savePapSmear();
