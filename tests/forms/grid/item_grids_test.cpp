@@ -218,6 +218,42 @@ TEST_F(ItemGrids, ExamsKeepSharingTheirGridWhenTheSameTimesAreWrittenWithMillise
               (QStringList{"1201|REACTIVE", "1206|1:160"}));
 }
 
+TEST_F(ItemGrids, AnItemListedTwiceIsShownOnceSoThatNoTypedResultIsLost)
+{
+    const struct {
+        const char *request, *window, *grid, *exam, *item, *stored;
+    } cases[] = {
+        {"1205", "frmNVExams", "ExamEntry", "PBS", "PBSR",
+         "SELECT ItemID, ResultText FROM tbLabResultIndividual"},
+        {"1103", "frmWithCutOff", "grdEntry", "TORCH", "TOXO",
+         "SELECT ItemID, PatientValue FROM tbLabResultCutOff"},
+        {"1202", "frmNVExams", "ExamEntry", "LYMPH", "CD4P",
+         "SELECT ItemID, ResultText FROM tbLabResultIndividual"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.request);
+        sql(QString("INSERT INTO tbCoLabExamItem VALUES ('%1', 4, '%2')").arg(each.exam, each.item));
+        QStringList typed;
+        open(each.request, each.window, [&] {
+            const auto& grid = control<Grid>(each.grid);
+            QStringList codes;
+            fill("txtAccNum", "S1");
+            for (const int row : grid.itemRows()) {
+                codes << grid.cell(row, 0);
+                typed << codes.last() + '|' + QString::number(11 * row);
+                fill(QString("%1[%2,2]").arg(each.grid).arg(row), QString::number(11 * row));
+            }
+            EXPECT_EQ(codes.count(each.item), 1) << codes.join(' ').toStdString();
+            press("Alt+S");
+        });
+        EXPECT_THAT(sql(QString(each.stored) + " WHERE RequestNum = '" + each.request + "'"),
+                    testing::UnorderedElementsAreArray(typed));
+        EXPECT_EQ(
+            sql(QString("SELECT count(*) FROM tbLabResultSummary WHERE RequestNum = '%1'").arg(each.request)),
+            QStringList{QString::number(typed.size())});
+    }
+}
+
 TEST_F(ItemGrids, SeveralItemsOfOneRequestKeepTheirSummaryLinesAndAnyValueTypePrints)
 {
     sql("UPDATE tbCoLabValues SET FormType = '5', ValueType = 'Q' WHERE Code = 'TORCH'");
