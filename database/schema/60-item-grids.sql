@@ -51,6 +51,8 @@ CREATE TABLE tbLabResultWidal (
 
 -- The requests that share a grid with a request, itself among them: single exams of one order, section and
 -- format. A save gives them all one header, so only those whose headers agree, or that have none yet, share.
+-- Times agree as times: "08:15:00" and "08:15:00.000" are one moment. A text that reads as no time agrees only
+-- with itself.
 CREATE VIEW vwGridRequest AS
 SELECT own.RequestNum, other.RequestNum AS MemberNum, other.ItemID
 FROM tbLabMaster own
@@ -62,8 +64,12 @@ LEFT JOIN tbLabResult b ON b.RequestNum = other.RequestNum
 WHERE other.RequestNum = own.RequestNum
    OR (ownExam.FormType NOT IN ('P', '4') AND other.RequestStatus NOT IN ('C', 'R')
        AND (otherExam.FormType, otherExam.ValueType) = (ownExam.FormType, ownExam.ValueType)
-       AND (a.AccessionNum, a.SampleSubmitted, a.LRATime, a.DateFinished, a.Method, a.Remarks)
-        IS (b.AccessionNum, b.SampleSubmitted, b.LRATime, b.DateFinished, b.Method, b.Remarks));
+       AND (a.AccessionNum, coalesce(julianday(a.SampleSubmitted), a.SampleSubmitted),
+            coalesce(julianday(a.LRATime), a.LRATime), coalesce(julianday(a.DateFinished), a.DateFinished),
+            a.Method, a.Remarks)
+        IS (b.AccessionNum, coalesce(julianday(b.SampleSubmitted), b.SampleSubmitted),
+            coalesce(julianday(b.LRATime), b.LRATime), coalesce(julianday(b.DateFinished), b.DateFinished),
+            b.Method, b.Remarks));
 
 -- The items of those requests.
 CREATE VIEW vwGridItem AS

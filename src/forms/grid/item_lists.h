@@ -9,6 +9,10 @@ namespace quenmore {
 
 using Items = QList<QStringList>;
 
+/// A request files one result for each of its items, so a row that names an item again for the same request
+/// could only have its result stored over the first one's: it is left out, and the item stands once, where
+/// the list first names it. The item is the first column named `ExamId`, `ItemID`, `ExamCode` or `Code`, and
+/// the request the first named `Lab#` or `RequestNum`; a list that has no such pair keeps every row.
 Items itemsOf(const Rows& rows, const QStringList& columns);
 
 /// The current request's items, ready for a first entry.

@@ -25,7 +25,7 @@ QString ListLayout::encode(QStringList values) const
 
 ListLayout::Decoded ListLayout::decode(const QString& stored) const
 {
-    const QStringList elements = stored.split('|');
+    const QStringList elements = listElements(stored);
     Decoded decoded{.isComplete = elements.size() >= size()};
     for (int position = 0; position < size(); ++position) {
         const QString element = elements.value(position);

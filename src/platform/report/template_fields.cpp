@@ -79,7 +79,7 @@ public:
         const auto shown = [&](QString text) {
             if (match.hasCaptured(u"element")) {
                 const int element = match.captured("element").toInt();
-                text = text.section('|', element, match.hasCaptured(u"rest") ? -1 : element);
+                text = listElements(text).mid(element, match.hasCaptured(u"rest") ? -1 : 1).join('|');
             }
             if (match.hasCaptured(u"format")) {
                 const auto value = Field(text).dateTime();

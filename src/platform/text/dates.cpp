@@ -128,6 +128,32 @@ std::optional<DateTime> readWindowsForm(QStringView text)
     return DateTime{date, time};
 }
 
+/// The forms that the server writes by itself: a date turned into text without a style ("Mar 14 2026 2:05PM",
+/// its day and hour padded with a blank), and a `datetimeoffset` ("2026-03-14 14:05:00.0000000 +08:00"). The
+/// offset is left aside: the clock reads as written is the laboratory's wall clock, which has no time zone.
+std::optional<DateTime> readServersForms(const QString& text)
+{
+    static const QRegularExpression pattern(
+        R"(^(?:([A-Za-z]{3}) +(\d\d?) (\d{4}) +(\d\d?):(\d\d)([AP]M))"
+        R"(|(\d{4})-(\d\d)-(\d\d) (\d\d):(\d\d):(\d\d)(?:\.\d+)? [+-]\d\d:\d\d)$)");
+    const auto match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+
+    static const QStringList months{"jan", "feb", "mar", "apr", "may", "jun",
+                                    "jul", "aug", "sep", "oct", "nov", "dec"};
+    const auto number = [&](int group) { return match.capturedView(group).toInt(); };
+    const bool isOffset = match.hasCaptured(7);
+    const QDate date =
+        isOffset ? QDate(number(7), number(8), number(9))
+                 : QDate(number(3), int(months.indexOf(match.captured(1).toLower())) + 1, number(2));
+    const QTime time = isOffset ? QTime(number(10), number(11), number(12))
+                                : QTime(number(4) % 12 + (match.captured(6) == "PM" ? 12 : 0), number(5));
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return DateTime{date, time};
+}
+
 } // namespace
 
 QString dateText(QDate date)
@@ -178,7 +204,7 @@ std::optional<DateTime> parseDateTime(const QString& text)
                                             R"((?:[ T](\d\d?):(\d\d)(?::(\d\d)(?:\.\d+)?)? ?([AP]M)?)?$)");
     const auto match = pattern.match(text.trimmed());
     if (!match.hasMatch())
-        return std::nullopt;
+        return readServersForms(text);
 
     const auto number = [&](int group) { return match.capturedView(group).toInt(); };
     const QDate date = match.hasCaptured(1) ? QDate(number(3), number(1), number(2))

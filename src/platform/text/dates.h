@@ -29,7 +29,9 @@ QString defaultDateText(const DateTime& value);
 /// "2026-12-26 14:05:00", which the embedded database stores.
 QString isoText(const DateTime& value);
 
-/// Reads any of the four forms above. A date alone means its midnight.
+/// Reads any of the four forms above, and the two that the server writes by itself: "Mar 14 2026  2:05PM" and
+/// a `datetimeoffset`'s "2026-03-14 14:05:00.0000000 +08:00", whose offset is left aside. A date alone means
+/// its midnight.
 std::optional<DateTime> parseDateTime(const QString& text);
 
 } // namespace quenmore

@@ -9,6 +9,14 @@
 
 namespace quenmore {
 
+QStringList listElements(QStringView stored)
+{
+    QStringList elements;
+    for (const QStringView element : stored.split(u'|'))
+        elements << withoutPadding(element).toString();
+    return elements;
+}
+
 QString excerpt(QStringView text)
 {
     qsizetype end = std::min(text.size(), qsizetype(100));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace quenmore {
 
@@ -45,6 +46,10 @@ inline bool isOneOf(QStringView code, std::initializer_list<const char*> codes)
     return std::ranges::any_of(codes,
                                [&](const char* each) { return sameCode(code, QString::fromLatin1(each)); });
 }
+
+/// The elements of a list stored as one text, joined by "|", each read without the blanks at its end: a
+/// `char(n)` column pads the whole list to its width, which would otherwise stick to the last element.
+QStringList listElements(QStringView stored);
 
 /// A value as an error may quote it: its first line, cut short if long.
 QString excerpt(QStringView text);

@@ -199,6 +199,61 @@ TEST_F(ItemGrids, ExamsSharingACommonCodesGridAreSummarisedEachUnderItsOwnReques
               (QStringList{"1201|NON-REACTIVE", "1206|1:160"}));
 }
 
+TEST_F(ItemGrids, ExamsKeepSharingTheirGridWhenTheSameTimesAreWrittenWithMilliseconds)
+{
+    open("1201", "frmNVExams", [&] {
+        fill("txtAccNum", "S1");
+        fill("ExamEntry[1,2]", "REACTIVE");
+        fill("ExamEntry[2,2]", "1:80");
+        press("Alt+S");
+    });
+    sql("UPDATE tbLabResult SET SampleSubmitted = SampleSubmitted || '.000', LRATime = LRATime || '.000', "
+        "DateFinished = DateFinished || '.000' WHERE RequestNum = '1206'");
+    open("1201", "frmNVExams", [&] {
+        EXPECT_EQ(textIn("ExamEntry[2,2]"), "1:80");
+        fill("ExamEntry[2,2]", "1:160");
+        press("Alt+S");
+    });
+    EXPECT_EQ(sql("SELECT RequestNum, ResultText FROM tbLabResultIndividual ORDER BY RequestNum"),
+              (QStringList{"1201|REACTIVE", "1206|1:160"}));
+}
+
+TEST_F(ItemGrids, AnItemListedTwiceIsShownOnceSoThatNoTypedResultIsLost)
+{
+    const struct {
+        const char *request, *window, *grid, *exam, *item, *stored;
+    } cases[] = {
+        {"1205", "frmNVExams", "ExamEntry", "PBS", "PBSR",
+         "SELECT ItemID, ResultText FROM tbLabResultIndividual"},
+        {"1103", "frmWithCutOff", "grdEntry", "TORCH", "TOXO",
+         "SELECT ItemID, PatientValue FROM tbLabResultCutOff"},
+        {"1202", "frmNVExams", "ExamEntry", "LYMPH", "CD4P",
+         "SELECT ItemID, ResultText FROM tbLabResultIndividual"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.request);
+        sql(QString("INSERT INTO tbCoLabExamItem VALUES ('%1', 4, '%2')").arg(each.exam, each.item));
+        QStringList typed;
+        open(each.request, each.window, [&] {
+            const auto& grid = control<Grid>(each.grid);
+            QStringList codes;
+            fill("txtAccNum", "S1");
+            for (const int row : grid.itemRows()) {
+                codes << grid.cell(row, 0);
+                typed << codes.last() + '|' + QString::number(11 * row);
+                fill(QString("%1[%2,2]").arg(each.grid).arg(row), QString::number(11 * row));
+            }
+            EXPECT_EQ(codes.count(each.item), 1) << codes.join(' ').toStdString();
+            press("Alt+S");
+        });
+        EXPECT_THAT(sql(QString(each.stored) + " WHERE RequestNum = '" + each.request + "'"),
+                    testing::UnorderedElementsAreArray(typed));
+        EXPECT_EQ(
+            sql(QString("SELECT count(*) FROM tbLabResultSummary WHERE RequestNum = '%1'").arg(each.request)),
+            QStringList{QString::number(typed.size())});
+    }
+}
+
 TEST_F(ItemGrids, SeveralItemsOfOneRequestKeepTheirSummaryLinesAndAnyValueTypePrints)
 {
     sql("UPDATE tbCoLabValues SET FormType = '5', ValueType = 'Q' WHERE Code = 'TORCH'");

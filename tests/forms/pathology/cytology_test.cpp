@@ -116,6 +116,70 @@ protected:
     }
 };
 
+/// Gives each list back as a `char(n)` column does: padded with blanks to the column's width.
+void padListsAsTheServerDoes(const SampleDatabase& database)
+{
+    QStringList padded;
+    for (const char* list : {"Specimen", "SpAdequacy", "Generalcategory", "Squamous", "Glandular", "Vaginal",
+                             "ThyroidUnsatisfactory", "ThyroidBenign", "ThyroidAtypia", "ThyroidFollicular",
+                             "ThyroidSuspicious", "ThyroidMalignant"})
+        padded << QString("%1 = iif(%1 IS NULL, NULL, printf('%-80s', %1))").arg(list);
+    database.sql(
+        "CREATE TRIGGER padded AFTER INSERT ON tbLabResultCytology BEGIN UPDATE tbLabResultCytology SET " +
+        padded.join(", ") + " WHERE RequestNum = new.RequestNum; END");
+}
+
+TEST_F(Cytology, ListsPaddedByTheServerKeepTheirLastFindings)
+{
+    padListsAsTheServerDoes(*this);
+    const auto storedLists = [&] {
+        return sql(
+            "SELECT Specimen, Vaginal, ThyroidBenign, ThyroidAtypia, ThyroidFollicular, ThyroidMalignant "
+            "FROM tbLabResultCytology");
+    };
+
+    openAs(papSmear, [&] {
+        fill("txtCytology", "C26-78");
+        for (const char* name : {"chkSpecimen(0)", "chkSpecimen(3)", "optHormonal(1)"})
+            fill(name, "1");
+        fill("txtMaturationIndex", "0/40/60");
+        printWhenShown(viewerTitle);
+        press("Alt+S");
+    });
+    for (const char* word :
+         {"Specimen type", "Cervical", "Endometrial", "Incompatible with age", "Maturation index: 0/40/60"})
+        EXPECT_THAT(printed, HasText(word));
+    for (const char* word : {"Vaginal\n", "adequacy", "categorization", "abnormalities"})
+        EXPECT_THAT(printed, testing::Not(HasText(word)));
+
+    const QStringList stored = storedLists();
+    openAs(papSmear, [&] {
+        EXPECT_EQ(takeMessages(), QStringList());
+        for (const char* name : {"chkSpecimen(0)", "chkSpecimen(3)", "optHormonal(1)"})
+            EXPECT_EQ(textIn(name), "1") << name;
+        EXPECT_EQ(textIn("txtMaturationIndex"), "0/40/60");
+        press("Alt+V");
+    });
+    EXPECT_THAT(spy->lastSave().first(), HasText("'1|0|0|1'"));
+    EXPECT_THAT(spy->lastSave().first(), HasText("'0|1|0|0/40/60'"));
+    EXPECT_EQ(storedLists(), stored);
+
+    sql("DELETE FROM tbLabLogbook");
+    openAs(thyroidAspirate, [&] {
+        for (const char* name : {"chkBenign(0)", "chkBenign(5)", "chkAtypia", "chkFollicular(0)",
+                                 "chkFollicular(1)", "chkMalignant(0)", "chkMalignant(9)"})
+            fill(name, "1");
+        fill("txtMalignant", "Insular");
+        printWhenShown(viewerTitle);
+        press("Alt+S");
+    });
+    for (const char* word : {"Benign", "granulomatous", "Atypia of Undetermined", "Follicular Neoplasm",
+                             "Hurthle", "Other malignancy: Insular"})
+        EXPECT_THAT(printed, HasText(word));
+    for (const char* word : {"Unsatisfactory", "Suspicious for"})
+        EXPECT_THAT(printed, testing::Not(HasText(word)));
+}
+
 TEST_F(Cytology, ChooserAlsoLeadsToHistopathology)
 {
     choosing("Down Down Tab Return")(*this);
@@ -148,6 +212,16 @@ TEST_F(Cytology, FindingsCanBeTakenBackAndNoTextShiftsThem)
     EXPECT_EQ(sql("SELECT SpAdequacy, ' ', Generalcategory, ' ', Squamous FROM tbLabResultCytology"),
               QStringList{"1|0|0|0|0|0|0|0|0||0|0|0|0|0|0|0|a/b/c|| |0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|1|0| |"
                           "0|1|0|0|0|0|0|0|0|0|0"});
+}
+
+TEST_F(Cytology, RequestDateGivenAsTheServersTextIsRead)
+{
+    for (const char* requested : {"Mar 10 2026  7:45AM", "2026-03-10 07:45:00.0000000 +08:00"}) {
+        sql(QString("UPDATE tbLabMaster SET RequestDate = '%1'").arg(requested));
+        openAs(papSmear, [&] {
+            EXPECT_EQ(textIn("dtSubmitted") + ' ' + textIn("dtLRATime"), "03/10/2026 07:45 AM") << requested;
+        });
+    }
 }
 
 TEST_F(Cytology, DamagedListsShowWhatCanBeReadAndSaySoOnce)

@@ -181,5 +181,29 @@ TEST(Dates, ReadNearlyTheWindowsFormsAsWritten)
         EXPECT_EQ(parseDateTime(each.text), each.value) << each.text;
 }
 
+TEST(Dates, ReadTheFormsThatTheServerWrites)
+{
+    const struct {
+        const char* text;
+        std::optional<DateTime> value;
+    } cases[] = {
+        {"Mar 14 2026  2:05PM", DateTime{{2026, 3, 14}, {14, 5}}},
+        {"Mar  4 2026 12:05AM", DateTime{{2026, 3, 4}, {0, 5}}},
+        {"dec 26 2026 11:59AM", DateTime{{2026, 12, 26}, {11, 59}}},
+        // a datetimeoffset: the clock as it reads where the value was written
+        {"2026-03-14 14:05:00.0000000 +08:00", DateTime{{2026, 3, 14}, {14, 5}}},
+        {"2026-03-14 02:05:09.1234567 -05:00", DateTime{{2026, 3, 14}, {2, 5, 9}}},
+        {"2026-03-14 14:05:00 +00:00", DateTime{{2026, 3, 14}, {14, 5}}},
+        {"Mrz 14 2026  2:05PM", std::nullopt},
+        {"Feb 30 2026  2:05PM", std::nullopt},
+        {"Mar 14 2026  2:05", std::nullopt},
+        {"Mar 14 26  2:05PM", std::nullopt},
+        {"2026-03-14 14:05:00 +8:00", std::nullopt},
+        {"03/14/2026 02:05 PM +08:00", std::nullopt},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(parseDateTime(each.text), each.value) << each.text;
+}
+
 } // namespace
 } // namespace quenmore
