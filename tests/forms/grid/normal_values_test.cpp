@@ -220,6 +220,28 @@ TEST_F(NormalValues, LargestNumberIsConvertedOrRefusedButNeverStoredAsInfinity)
     }
 }
 
+const QString largest = "1.7976931348623157E308";
+const QString refusal =
+    "48|Quenmore|The result " + largest + " is too large to be converted to the other unit.";
+
+TEST_F(NormalValues, RefusedNumberIsReplacedByWhatIsTypedNext)
+{
+    // Glucose multiplies by its factor, 18, and no double holds the product.
+    for (const char* key : {"Return", "Tab", "Alt+S"}) {
+        SCOPED_TRACE(key);
+        openRequest("1003", [&] {
+            type(largest.toLower());
+            press(key);
+            EXPECT_EQ(takeMessages(), QStringList{refusal});
+            EXPECT_EQ(focus(), "grdEntry[1,3]");
+            type("5");
+            EXPECT_EQ(textIn("grdEntry[1,3]"), "5");
+            press("Return");
+            EXPECT_EQ(results(), "5/90.00");
+        });
+    }
+}
+
 TEST_F(NormalValues, HostsSampleLoadsOnceAndIsMarkedOnlyAfterASave)
 {
     hostNamesSample("S-999");
