@@ -1,6 +1,7 @@
 #include "forms/grid/normal_values_grid.h"
 
 #include "dialogs/search.h"
+#include "platform/text/error.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "platform/ui/layout.h"
@@ -16,6 +17,14 @@ namespace {
 bool isResult(int column)
 {
     return column == item::sResult || column == item::CResult;
+}
+
+/// Each failure is told once, all of them in one message.
+void throwIfAny(QStringList failures)
+{
+    failures.removeDuplicates();
+    if (!failures.isEmpty())
+        throw Error(failures.join(crlf));
 }
 
 } // namespace
@@ -34,6 +43,7 @@ NormalValuesGrid::NormalValuesGrid(QWidget* parent) : grdEntry(parent)
         if (!isResult(column))
             return;
         unconverted_[row] = column;
+        refusedRows_.erase(row);
         settle();
     };
 }
@@ -97,6 +107,8 @@ void NormalValuesGrid::showItems(const Items& items)
 {
     setItems(items);
     unconverted_.clear();
+    refusedRows_.clear();
+    refusedFormulas_.clear();
     setCurrentCell(1, item::sResult);
 }
 
@@ -105,6 +117,7 @@ void NormalValuesGrid::setResults(int row, const QString& si, const QString& con
     setCell(row, item::sResult, si);
     setCell(row, item::CResult, conventional);
     unconverted_.erase(row);
+    refusedRows_.erase(row);
     formulasDue_ = true;
 }
 
@@ -163,6 +176,7 @@ void NormalValuesGrid::Search_ExamCode(const QString& Filter, const QString& Exa
     // A result converted by the former factor would be wrong beside the new unit.
     if (cell(row, item::Factor) != formerFactor && parseNumber(cell(row, source))) {
         unconverted_[row] = source;
+        refusedRows_.erase(row);
         settle();
     }
 }
@@ -170,26 +184,48 @@ void NormalValuesGrid::Search_ExamCode(const QString& Filter, const QString& Exa
 /// A filled partner is left alone: converting back and forth would let the rounding drift.
 void NormalValuesGrid::fillEmptyPartner(int row, int column)
 {
-    if (!isResult(column) || unconverted_.contains(row) || !parseNumber(cell(row, column)))
+    if (!isResult(column) || unconverted_.contains(row) || refusedRows_.contains(row) ||
+        !parseNumber(cell(row, column)))
         return;
     if (!isBlank(cell(row, column == item::sResult ? item::CResult : item::sResult)))
         return;
-    convertFrom(row, column);
+    QStringList failures;
+    convertRow(row, column, failures);
     if (column == item::CResult)
-        Recalc_Formulas();
+        recalcFormulas(failures);
+    throwIfAny(failures);
 }
 
 void NormalValuesGrid::settle()
 {
     finishEntry();
-    while (!unconverted_.empty()) {
-        const auto [row, column] = *unconverted_.begin();
+    QStringList failures;
+    for (const auto& [row, column] : std::map(unconverted_)) {
         formulasDue_ = true;
-        convertFrom(row, column);
-        unconverted_.erase(row);
+        convertRow(row, column, failures);
     }
     if (formulasDue_)
-        Recalc_Formulas();
+        recalcFormulas(failures);
+    throwIfAny(failures);
+}
+
+/// A value that no double converts stands without a partner, where a stale one would be saved beside it. Any
+/// other failure, the database's, leaves the row to be converted again.
+void NormalValuesGrid::convertRow(int row, int column, QStringList& failures)
+{
+    try {
+        convertFrom(row, column);
+        unconverted_.erase(row);
+    } catch (const std::exception& error) {
+        failures << error.what();
+        if (!refusesValue(row, column)) {
+            unconverted_[row] = column;
+            return;
+        }
+        unconverted_.erase(row);
+        refusedRows_.insert(row);
+        setCell(row, column == item::sResult ? item::CResult : item::sResult, {});
+    }
 }
 
 void NormalValuesGrid::convertFrom(int row, int column)
@@ -199,6 +235,22 @@ void NormalValuesGrid::convertFrom(int row, int column)
     else if (const auto si =
                  convertBack(cell(row, item::Factor), cell(row, column), cell(row, item::ExamCode)))
         setCell(row, item::sResult, *si);
+}
+
+/// Whether a conversion failed for its value, not for the database: that of 0 asks the database the same.
+bool NormalValuesGrid::refusesValue(int row, int column) const
+{
+    const QString factor = cell(row, item::Factor);
+    const QString examCode = cell(row, item::ExamCode);
+    try {
+        if (column == item::sResult)
+            Convert_ByFactor(factor, "0", examCode);
+        else
+            convertBack(factor, "0", examCode);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 /// Beside a result that is no number a remark can stay, but a number cannot.
@@ -212,22 +264,44 @@ QString NormalValuesGrid::conventionalFor(int row, const QString& si) const
 
 void NormalValuesGrid::Recalc_Formulas()
 {
-    formulasDue_ = true;
+    QStringList failures;
+    recalcFormulas(failures);
+    throwIfAny(failures);
+}
+
+void NormalValuesGrid::recalcFormulas(QStringList& failures)
+{
+    formulasDue_ = false;
     const GridTexts texts{rowCount(), [this](int row, int column) { return cell(row, column); }};
     for (const int row : itemRows()) {
         const QString formula = cell(row, item::Formula);
         if (isBlank(formula))
             continue;
-        const QString result =
-            Compute_FormulaResults(texts, item::sResult, formula, item::ExamCode, item::Factor);
+        QString result; // none, where it cannot be computed
+        try {
+            result = Compute_FormulaResults(texts, item::sResult, formula, item::ExamCode, item::Factor);
+            refusedFormulas_.erase(row);
+        } catch (const std::exception& error) {
+            // The result follows from the grid alone, so the same values are refused only once.
+            if (std::exchange(refusedFormulas_[row], QString(error.what())) != error.what())
+                failures << error.what();
+        }
         if (result == cell(row, item::sResult))
             continue;
-        // The step that can fail goes first, so that the next pass still finds the row out of date.
-        if (!isBlank(cell(row, item::CResult)))
-            setCell(row, item::CResult, conventionalFor(row, result));
+        if (!isBlank(cell(row, item::CResult))) {
+            try {
+                setCell(row, item::CResult, conventionalFor(row, result));
+            } catch (const std::exception& error) {
+                failures << error.what();
+                if (!refusesValue(row, item::sResult)) {
+                    formulasDue_ = true; // the next pass still finds the row out of date
+                    continue;
+                }
+                setCell(row, item::CResult, {});
+            }
+        }
         setCell(row, item::sResult, result);
     }
-    formulasDue_ = false;
 }
 
 void NormalValuesGrid::Move_NextRow(int KeyCode)

@@ -5,6 +5,7 @@
 #include "platform/ui/grid_cells.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/text_entry.h"
+#include "platform/ui/window.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -200,8 +201,16 @@ void Grid::editorChanged(const QString& text)
 void Grid::finishEntry()
 {
     const QPersistentModelIndex entry = std::exchange(unfinished_, {});
-    if (entry.isValid() && onEntryFinished)
+    if (!entry.isValid() || !onEntryFinished)
+        return;
+    try {
         onEntryFinished(entry.row() + 1, entry.column());
+    } catch (...) {
+        // Selected, the refused text gives way to what is typed next, as in a cell just entered.
+        if (entry == currentIndex() && editor_->isVisible())
+            editor_->selectAll();
+        throw;
+    }
 }
 
 void Grid::moveTo(int row, int column)
@@ -285,7 +294,11 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
     // A message box or another program taking the focus does not change the window's own focus widget.
     if (event->type() == QEvent::FocusOut && isVisible() && !contains(this, window()->focusWidget())) {
         editor_->hide();
-        guarded([&] { finishEntry(); });
+        // Qt moves the focus before it delivers a click, and a window's checks end the entry as they decide
+        // whether the click may leave the grid, so that they can refuse it.
+        const bool clicked = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        if (!clicked || !dynamic_cast<Window*>(window()))
+            guarded([&] { finishEntry(); });
     }
     return false;
 }

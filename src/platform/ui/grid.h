@@ -60,12 +60,15 @@ public:
     void closeEditor();
     /// Puts a text into the current cell as if it had been typed, which only an editable cell allows.
     void enterText(const QString& text);
-    /// Ends the entry under way, if there is one. Leaving the cell or the grid does that too.
+    /// Ends the entry under way, if there is one. Leaving the cell or the grid does that too; a window's
+    /// checks do it before the focus leaves, so that a refused entry keeps it.
     void finishEntry();
 
     /// After each change that the user makes to a cell.
     std::function<void(int row, int column)> onEdited;
-    /// Once when an entry that changed a cell has ended, however it ended.
+    /// Once when an entry that changed a cell has ended, however it ended. A failure refuses the entry: it
+    /// reaches the caller of `finishEntry`, and the editor, if it is still on the cell, has its text
+    /// selected.
     std::function<void(int row, int column)> onEntryFinished;
 
 protected:

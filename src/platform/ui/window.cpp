@@ -1,6 +1,7 @@
 #include "platform/ui/window.h"
 
 #include "platform/ui/focus_order.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/text_entry.h"
 
 #include <QApplication>
@@ -129,6 +130,12 @@ bool Window::moveOn(bool forward)
 
 bool Window::mayLeave(QWidget* field, QWidget* target)
 {
+    // A grid's entry ends while its cell still has the focus, so that a refused one keeps it there.
+    for (QWidget* each = field; each && each != this; each = each->parentWidget()) {
+        auto* grid = dynamic_cast<Grid*>(each);
+        if (grid && !contains(grid, target) && !guarded([&] { grid->finishEntry(); }))
+            return false;
+    }
     return std::ranges::all_of(checks_, [&](const auto& check) {
         return !contains(check.control, field) || contains(check.control, target) || check.apply(target);
     });
@@ -314,8 +321,10 @@ bool Window::takesClick(QWidget* clicked)
     QWidget* target = clickTarget(clicked);
     if (!target || exempt_.contains(target) || mayLeave(field, target))
         return false;
-    // A grid's cell editor hides when it loses the focus, and comes back when the grid gets it.
-    (field->isVisible() ? field : clickTarget(field->parentWidget()))->setFocus();
+    // A grid's cell editor hides when it loses the focus, and comes back on its own cell when the focus
+    // returns as it left, by a click; that return is no click of the user's.
+    (field->isVisible() ? field : clickTarget(field->parentWidget()))->setFocus(Qt::MouseFocusReason);
+    leftByMouse_ = nullptr;
     return true;
 }
 

@@ -53,7 +53,8 @@ public:
     QPlainTextEdit* multiLineBox(const QString& name, const QString& caption);
     QPushButton* button(const QString& name, const QString& caption, std::function<void()> onClick);
 
-    // Focus. Tab, Enter, a click on another control and an access key all ask the field's check first.
+    // Focus. Tab, Enter, a click on another control and an access key all ask the field's check first. A grid
+    // ends its entry under way first, and keeps the focus if the entry is refused.
 
     /// The first control that can take the focus has it when the window opens.
     template <typename... Controls>

@@ -233,6 +233,74 @@ TEST_F(NormalValues, LargestNumberIsConvertedOrRefusedButNeverStoredAsInfinity)
     }
 }
 
+const QString largest = "1.7976931348623157E308";
+const QString refusal =
+    "48|Quenmore|The result " + largest + " is too large to be converted to the other unit.";
+
+TEST_F(NormalValues, RefusedNumberIsReplacedByWhatIsTypedNext)
+{
+    // Glucose multiplies by its factor, 18, and no double holds the product.
+    for (const char* key : {"Return", "Tab", "Alt+S"}) {
+        SCOPED_TRACE(key);
+        openRequest("1003", [&] {
+            type(largest.toLower());
+            press(key);
+            EXPECT_EQ(takeMessages(), QStringList{refusal});
+            EXPECT_EQ(focus(), "grdEntry[1,3]");
+            type("5");
+            EXPECT_EQ(textIn("grdEntry[1,3]"), "5");
+            press("Return");
+            EXPECT_EQ(results(), "5/90.00");
+        });
+    }
+}
+
+TEST_F(NormalValues, RefusalHoldsUpOnlyItsOwnRowAndIsToldOncePerEntry)
+{
+    // The blood count's conventional results multiply by their factors back into SI units.
+    openRequest("0902", [&] {
+        press("F8");
+        type(largest.toLower());
+        click("txtMethod");
+        EXPECT_EQ(takeMessages(), QStringList{refusal});
+        EXPECT_EQ(focus(), "grdEntry[1,8]");
+        press("Return"); // past the refused value, which stands without a stale partner
+        type("40\n4.8\n6.1\n250\n");
+        EXPECT_EQ(takeMessages(), QStringList());
+        EXPECT_EQ(results(), "/" + largest + " 0.4/40 4.8/4.8 6.1/6.1 250/250");
+    });
+
+    // The ratio of cholesterol to HDL is too large, whatever the triglycerides.
+    openRequest("1001", [&] {
+        type(largest + "\n150\n0.5\n");
+        EXPECT_EQ(takeMessages(), QStringList{"48|Quenmore|No result can be computed from " + largest +
+                                              " and 0.5: it would be too large a number."});
+        press("Up");
+        type("100\n");
+        EXPECT_EQ(takeMessages(), QStringList());
+        EXPECT_EQ(results().section(' ', 1, 2), "100/1.13 0.5/0.01");
+        EXPECT_EQ(results().section(' ', 4), "/"); // no ratio, rather than one from earlier values
+    });
+}
+
+TEST_F(NormalValues, EntryRefusedOnLeavingIsNotRefusedAgainAtTheSave)
+{
+    openRequest("1003", [&] {
+        type(largest);
+        click("cmdSave");
+        EXPECT_EQ(takeMessages(), QStringList{refusal});
+        EXPECT_EQ(focus(), "grdEntry[1,3]");
+        press("Return");
+        EXPECT_EQ(takeMessages(), QStringList()); // the value stands, with no conventional result
+        answers = {QMessageBox::Yes};
+        press("Alt+S");
+        const QStringList messages = takeMessages();
+        ASSERT_EQ(messages.size(), 1) << messages.join('\n');
+        EXPECT_THAT(messages[0], HasText("Glucose, Fasting - The result is an IMPOSSIBLE entry"));
+    });
+    EXPECT_EQ(saved("1003"), largest + "/");
+}
+
 TEST_F(NormalValues, HostsSampleLoadsOnceAndIsMarkedOnlyAfterASave)
 {
     hostNamesSample("S-999");
