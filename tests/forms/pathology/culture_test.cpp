@@ -175,18 +175,23 @@ TEST_F(Culture, CodesInAnySpellingListAndPrintAsTheirPlainTwins)
     for (const auto& [code, result, printed] : results)
         sql(QString("INSERT INTO tbLabResultCSCodes VALUES ('4001', '%1', 1, '%2', '')").arg(code, result));
 
-    QStringList listed;
-    open("4001", "frmCS", [&] {
-        const Grid& grid = control<Grid>("grdTable");
-        for (const int row : grid.itemRows())
-            listed << grid.cell(row, 2);
-        printWhenShown("Kirby - Bauer Method");
-        press("Alt+P");
-    });
-    EXPECT_THAT(listed, testing::IsSupersetOf({"Cefazolin", "Cefepime"}));
-    EXPECT_THAT(listed, Not(testing::Contains("Cephalothin")));
-    for (const auto& each : results)
-        EXPECT_THAT(printed, HasText(each.printed));
+    // The first opening lists the active antibiotics; the second, once a culture is saved, those and the
+    // ones with a saved code.
+    for (const char* opening : {"first", "second"}) {
+        SCOPED_TRACE(opening);
+        QStringList listed;
+        open("4001", "frmCS", [&] {
+            const Grid& grid = control<Grid>("grdTable");
+            for (const int row : grid.itemRows())
+                listed << grid.cell(row, 2);
+            printWhenShown("Kirby - Bauer Method");
+            press("Alt+P");
+        });
+        EXPECT_THAT(listed, testing::IsSupersetOf({"Cefazolin", "Cefepime"}));
+        EXPECT_THAT(listed, Not(testing::Contains("Cephalothin")));
+        for (const auto& each : results)
+            EXPECT_THAT(printed, HasText(each.printed));
+    }
 }
 
 TEST_F(Culture, RowWithoutAnAntibioticTakesNoEntry)
