@@ -1,7 +1,8 @@
 -- What every window needs: the hospital, its people, the exams, the requests and the header of each result.
 -- Dates are ISO texts. A column name that a window reads is the name that a hospital's server gives it.
--- A column of codes compares them as the hospital's server does, blanks at their end and case not counting,
--- wherever they are compared: in a key, a join, or a statement that a window sends.
+-- The collation "server" compares codes as the hospital's server does, blanks at their end and case not
+-- counting. The columns of codes that keys, joins and the windows' own statements compare are declared with it;
+-- elsewhere a view or a procedure names it where it compares codes.
 
 CREATE TABLE tbHospitalInfo (
     Title    TEXT,

@@ -76,4 +76,5 @@ LEFT JOIN tbCoLabExamItem i ON i.ExamCode = m.ItemID
 JOIN tbCoLabValues v ON v.Code = coalesce(i.ItemCode, m.ItemID) AND v.FormType <> 'P'
 LEFT JOIN tbCoLabCalculation c ON c.Code = v.Code
 LEFT JOIN tbCoLabNormalValue n ON n.Code = v.Code AND n.Position =
-    (SELECT min(Position) FROM tbCoLabNormalValue WHERE Code = v.Code AND coalesce(Sex, p.Sex) = p.Sex COLLATE server);
+    (SELECT min(Position) FROM tbCoLabNormalValue
+     WHERE Code = v.Code AND coalesce(Sex, p.Sex) = p.Sex COLLATE server);
