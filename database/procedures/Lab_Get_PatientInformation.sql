@@ -1,4 +1,5 @@
--- The request record. The method, the blood type and the finished time are those last saved.
+-- The request record. The method, the blood type and the finished time are those last saved. A physician's
+-- name typed as blanks is none, so the coded physician's stands.
 CREATE PROCEDURE Lab_Get_PatientInformation (@RequestNum) AS
 
 SELECT m.HospNum, m.IDNum, p.PatientName, p.Sex, p.Age, p.CivilStatus, m.RoomID, '' AS Class, m.Ward,
@@ -6,7 +7,7 @@ SELECT m.HospNum, m.IDNum, p.PatientName, p.Sex, p.Age, p.CivilStatus, m.RoomID,
        v.Exam AS ExamName, s.LabSection, m.SectionID, v.Code, v.FormType, v.ValueType,
        pathologist.Doctor AS Pathologist, v.SpecimenID, v.Specimen,
        reader.Doctor AS Reader, m.ReaderID,
-       coalesce(nullif(m.Physician, ''), physician.Doctor) AS Physician, m.PhysicianID,
+       coalesce(nullif(m.Physician COLLATE server, ''), physician.Doctor) AS Physician, m.PhysicianID,
        '' AS SupExamID, '' AS SupExam, m.ResidentID AS ResidentId, resident.Doctor AS Resident,
        v.WithReagent, m.PatientType, r.Method, coalesce(x.BloodType, p.BloodType) AS BloodType,
        r.DateFinished, p.Address

@@ -1,7 +1,8 @@
 -- The lines of the tabular report: a patient's results with normal values, side by side by date, the latest
 -- first. The first line is of the kind 'hospital'. Then each exam has a block for every four requests: a line of
 -- 'dates', the 'item' lines, any 'remarks' and an 'end'.
--- An item whose unit or normal value changed gets a line for each.
+-- An item whose unit or normal value changed gets a line for each; one that the server reads as the same, in
+-- another case or padded with blanks, does not.
 CREATE PROCEDURE Quenmore_ResultsByDate (@HospNum) AS
 
 WITH request AS MATERIALIZED (
@@ -32,5 +33,6 @@ SELECT ItemID, Age / 4, min(Position), Kind, '', Caption, NormalValue, Unit,
        max(iif(Age % 4 = 0, Value, NULL)), max(iif(Age % 4 = 1, Value, NULL)),
        max(iif(Age % 4 = 2, Value, NULL)), max(iif(Age % 4 = 3, Value, NULL))
 FROM cell
-GROUP BY ItemID, Age / 4, Kind, Code, Caption, NormalValue, Unit
+GROUP BY ItemID COLLATE server, Age / 4, Kind, Code COLLATE server, Caption, NormalValue COLLATE server,
+         Unit COLLATE server
 ORDER BY 1, 2, 3;

@@ -1,5 +1,8 @@
 -- What every window needs: the hospital, its people, the exams, the requests and the header of each result.
 -- Dates are ISO texts. A column name that a window reads is the name that a hospital's server gives it.
+-- The collation "server" compares codes as the hospital's server does, blanks at their end and case not
+-- counting. The columns of codes that keys, joins and the windows' own statements compare are declared with it;
+-- elsewhere a view or a procedure names it where it compares codes.
 
 CREATE TABLE tbHospitalInfo (
     Title    TEXT,
@@ -18,9 +21,9 @@ CREATE TABLE tbPatient (
 );
 
 CREATE TABLE tbCoDoctor (
-    DoctorID TEXT PRIMARY KEY COLLATE NOCASE,
+    DoctorID TEXT PRIMARY KEY COLLATE server,
     Doctor   TEXT NOT NULL,
-    Status   TEXT NOT NULL DEFAULT 'A' -- 'A' is active
+    Status   TEXT NOT NULL COLLATE server DEFAULT 'A' -- 'A' is active
 );
 
 CREATE TABLE tbCoLabSection (
@@ -31,7 +34,7 @@ CREATE TABLE tbCoLabSection (
 
 -- The exams, and the items that panels are made of.
 CREATE TABLE tbCoLabValues (
-    Code        TEXT PRIMARY KEY,
+    Code        TEXT PRIMARY KEY COLLATE server,
     Exam        TEXT NOT NULL,
     FormType    TEXT NOT NULL,
     ValueType   TEXT NOT NULL DEFAULT '',
@@ -42,9 +45,9 @@ CREATE TABLE tbCoLabValues (
 
 -- The items of an exam, in the order of its grid.
 CREATE TABLE tbCoLabExamItem (
-    ExamCode TEXT NOT NULL REFERENCES tbCoLabValues,
+    ExamCode TEXT NOT NULL COLLATE server REFERENCES tbCoLabValues,
     Position INTEGER NOT NULL,
-    ItemCode TEXT NOT NULL REFERENCES tbCoLabValues,
+    ItemCode TEXT NOT NULL COLLATE server REFERENCES tbCoLabValues,
     PRIMARY KEY (ExamCode, Position)
 ) WITHOUT ROWID;
 
@@ -54,7 +57,7 @@ CREATE TABLE tbLabMaster (
     HospNum       TEXT NOT NULL REFERENCES tbPatient,
     IDNum         TEXT NOT NULL, -- the patient's admission or visit
     RefNum        TEXT NOT NULL, -- the order, which may hold several requests
-    ItemID        TEXT NOT NULL REFERENCES tbCoLabValues,
+    ItemID        TEXT NOT NULL COLLATE server REFERENCES tbCoLabValues,
     SectionID     TEXT NOT NULL REFERENCES tbCoLabSection,
     RequestStatus TEXT NOT NULL DEFAULT 'X', -- 'X' or '' pending, 'S' saved, 'V' verified, 'C' or 'R' withdrawn
     RequestDate   TEXT NOT NULL,

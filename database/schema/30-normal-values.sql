@@ -4,14 +4,14 @@
 -- How an item's results are worked out. The conventional result is the SI result times the factor for the
 -- operator '*', and divided by it for any other; blanks around the operator do not count.
 CREATE TABLE tbCoLabCalculation (
-    Code     TEXT PRIMARY KEY REFERENCES tbCoLabValues,
+    Code     TEXT PRIMARY KEY COLLATE server REFERENCES tbCoLabValues,
     Operator TEXT,
     Formula  TEXT
 ) WITHOUT ROWID;
 
 -- An item's sets of normal values. A new result starts with the first one that fits the patient's sex.
 CREATE TABLE tbCoLabNormalValue (
-    Code        TEXT NOT NULL REFERENCES tbCoLabValues,
+    Code        TEXT NOT NULL COLLATE server REFERENCES tbCoLabValues,
     Position    INTEGER NOT NULL,
     Description TEXT NOT NULL,
     Sex         TEXT, -- NULL for either
@@ -29,7 +29,7 @@ CREATE TABLE tbCoLabNormalValue (
 
 CREATE TABLE tbLabResultNormalValues (
     RequestNum TEXT NOT NULL REFERENCES tbLabMaster,
-    ExamCode   TEXT NOT NULL REFERENCES tbCoLabValues,
+    ExamCode   TEXT NOT NULL COLLATE server REFERENCES tbCoLabValues,
     sResult    TEXT,
     sNValues   TEXT,
     sUnit      TEXT,
@@ -49,23 +49,24 @@ CREATE TABLE tbLabResultNormalValues (
 -- One row for each sample and test, in conventional units.
 CREATE TABLE tbLabInstrumentDLHemaResult (
     Line         INTEGER PRIMARY KEY,
-    Instrumentid TEXT NOT NULL,
-    SampleNum    TEXT NOT NULL,
+    Instrumentid TEXT NOT NULL COLLATE server,
+    SampleNum    TEXT NOT NULL COLLATE server,
     ResultDate   TEXT NOT NULL,
-    ExamName     TEXT NOT NULL, -- the analyser's name for the test
-    reserve10    TEXT,          -- the exam code
+    ExamName     TEXT NOT NULL COLLATE server, -- the analyser's name for the test
+    reserve10    TEXT COLLATE server,          -- the exam code
     Result       TEXT,
     Unit         TEXT,
     Flag         TEXT,
-    Status       TEXT NOT NULL DEFAULT '0', -- '1' once it has been used
-    Requestnum   TEXT,
+    Status       TEXT NOT NULL COLLATE server DEFAULT '0', -- '1' once it has been used
+    Requestnum   TEXT COLLATE server,
     RefNum       TEXT,
     UserID       TEXT
 );
 CREATE INDEX tbLabInstrumentDLHemaResult_BySample ON tbLabInstrumentDLHemaResult (SampleNum, Instrumentid);
 CREATE INDEX tbLabInstrumentDLHemaResult_ByDate ON tbLabInstrumentDLHemaResult (ResultDate);
 
--- The items of each request with their normal values: those of a panel, or else the exam itself.
+-- The items of each request with their normal values: those of a panel, or else the exam itself. A set of
+-- normal values fits a patient of its sex in any spelling.
 CREATE VIEW vwNormalValueItem AS
 SELECT m.RequestNum, i.Position, v.Code, v.Exam, n.sNValue, n.sUnit, n.sMin, n.sMax, n.CNValue, n.CUnit, n.CMin,
        n.CMax, n.Factor, v.FormType, c.Formula, c.Operator
@@ -75,4 +76,5 @@ LEFT JOIN tbCoLabExamItem i ON i.ExamCode = m.ItemID
 JOIN tbCoLabValues v ON v.Code = coalesce(i.ItemCode, m.ItemID) AND v.FormType <> 'P'
 LEFT JOIN tbCoLabCalculation c ON c.Code = v.Code
 LEFT JOIN tbCoLabNormalValue n ON n.Code = v.Code AND n.Position =
-    (SELECT min(Position) FROM tbCoLabNormalValue WHERE Code = v.Code AND coalesce(Sex, p.Sex) = p.Sex);
+    (SELECT min(Position) FROM tbCoLabNormalValue
+     WHERE Code = v.Code AND coalesce(Sex, p.Sex) = p.Sex COLLATE server);

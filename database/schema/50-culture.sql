@@ -3,7 +3,7 @@
 CREATE TABLE tbCoAntibiotic (
     Code        TEXT PRIMARY KEY,
     Description TEXT NOT NULL COLLATE NOCASE,
-    Status      TEXT NOT NULL DEFAULT 'A' -- 'A' is active
+    Status      TEXT NOT NULL COLLATE server DEFAULT 'A' -- 'A' is active
 );
 
 CREATE TABLE tbLabResultCulture (

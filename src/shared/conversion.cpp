@@ -65,9 +65,9 @@ const QList<int>& GridTexts::rowsWith(const QString& code, int column) const
     if (index.isEmpty()) {
         index.reserve(rows_);
         for (int row = 1; row < rows_; ++row)
-            index[cell(row, column)] << row;
+            index[codeKey(cell(row, column))] << row;
     }
-    return index[code];
+    return index[codeKey(code)];
 }
 
 QString Convert_ByFactor(const QString& Factor, const QString& Value, const QString& ExamCode)

@@ -21,14 +21,16 @@ class GridTexts {
 public:
     GridTexts(int rows, std::function<QString(int row, int column)> cell);
 
-    /// The rows, from the top, that hold a code in a column. Codes must not change while this object lives.
+    /// The rows, from the top, that hold a code in a column, in any spelling that the server takes for it.
+    /// Codes must not change while this object lives.
     const QList<int>& rowsWith(const QString& code, int column) const;
 
     const std::function<QString(int row, int column)> cell;
 
 private:
     int rows_;
-    mutable QHash<int, QHash<QString, QList<int>>> rowsByCode_; // so that each term need not walk the grid
+    mutable QHash<int, QHash<QString, QList<int>>>
+        rowsByCode_; // by `codeKey`, so that no term walks the grid
 };
 
 /// Computes "LDL|total|hdl|triglycerides" or "RF|dividend|divisor", the kind compared as a code, from the

@@ -64,26 +64,27 @@ TEST(Formulas, AreComputedOrEmpty)
                                   {"T", "<5", ""},
                                   {"TR", "TRACE", ""}};
     const GridTexts grid{int(rows.size()), [&](int row, int column) { return rows[row][column]; }};
-    for (const auto& [formula, result] : std::map<QString, QString>{{"LDL|A|B|C", "120"},
-                                                                    {" RF |A|C", "1.33"},
-                                                                    {"ldl|A|B|C", "120"},
-                                                                    {"Rf |A|C", "1.33"},
-                                                                    {"RF|A/|B", "2"},
-                                                                    {"RF|A*|B", "8"},
-                                                                    {"RF|A|Z", ""},
-                                                                    {"RF|A|B/", ""},
-                                                                    {"RF|A|C*", ""},
-                                                                    {"RF|A|T", ""},
-                                                                    {"RF|A |B", ""},
-                                                                    {"LDL|A|B", ""},
-                                                                    {"SUM|A|B", "0"},
-                                                                    {"SUM|A|unknown", "0"},
-                                                                    {"SUM|A|TR", ""},
-                                                                    {"SUM|A|B/", ""},
-                                                                    {"RF|A|B|TR", ""},
-                                                                    {"LDL|A|B|C|TR", ""},
-                                                                    {"LDL|A|B|C|unknown", "120"},
-                                                                    {" ", ""}})
+    for (const auto& [formula, result] :
+         std::map<QString, QString>{{"LDL|A|B|C", "120"},
+                                    {" RF |A|C", "1.33"},
+                                    {"ldl|A|B|C", "120"},
+                                    {"Rf |A|C", "1.33"},
+                                    {"RF|A/|B", "2"},
+                                    {"RF|A*|B", "8"},
+                                    {"RF|A|Z", ""},
+                                    {"RF|A|B/", ""},
+                                    {"RF|A|C*", ""},
+                                    {"RF|A|T", ""},
+                                    {"RF|A |b", "4"}, // a term is a code, read as the server reads it
+                                    {"LDL|A|B", ""},
+                                    {"SUM|A|B", "0"},
+                                    {"SUM|A|unknown", "0"},
+                                    {"SUM|A|TR", ""},
+                                    {"SUM|A|B/", ""},
+                                    {"RF|A|B|TR", ""},
+                                    {"LDL|A|B|C|TR", ""},
+                                    {"LDL|A|B|C|unknown", "120"},
+                                    {" ", ""}})
         EXPECT_EQ(Compute_FormulaResults(grid, 1, formula, 0, 2), result) << formula;
 }
 

@@ -1,6 +1,7 @@
 #include "forms/grid/analyser_panel.h"
 
 #include "platform/text/numbers.h"
+#include "platform/text/strings.h"
 #include "shared/conversion.h"
 #include "shared/loaders.h"
 #include "shared/state.h"
@@ -179,7 +180,7 @@ std::vector<std::pair<int, int>> AnalyserPanel::matches() const
     std::vector<std::pair<int, int>> pairs;
     for (const int downloaded : msfgDLresult->itemRows()) {
         for (const int row : items_.itemRows()) {
-            if (items_.cell(row, item::ExamCode) == msfgDLresult->cell(downloaded, Code))
+            if (sameCode(items_.cell(row, item::ExamCode), msfgDLresult->cell(downloaded, Code)))
                 pairs.emplace_back(downloaded, row);
         }
     }

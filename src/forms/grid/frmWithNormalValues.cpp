@@ -49,7 +49,7 @@ void frmWithNormalValues::Fill_Results()
         setText(txtMethod, state().header.strResultMethod);
     for (const QStringList& cells : saved) {
         if (!isBlank(cells[item::sResult]))
-            savedResults_.emplace(cells[item::RequestNum], cells[item::ExamCode]);
+            savedResults_.emplace(cells[item::RequestNum], codeKey(cells[item::ExamCode]));
     }
     savedEntries_ = entries();
 }

@@ -52,7 +52,7 @@ private:
     QPushButton *cmdTabular, *cmdRegular, *Image3;
     QGroupBox* fraTabular;
 
-    /// The request numbers and exam codes of the rows that came with a saved result.
+    /// The request numbers and exam codes (as `codeKey`) of the rows that came with a saved result.
     std::set<std::pair<QString, QString>> savedResults_;
     QStringList savedEntries_;
     bool activated_ = false;

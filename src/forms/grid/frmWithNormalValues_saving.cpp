@@ -35,7 +35,7 @@ void frmWithNormalValues::writeResult(ResultSave& save)
         if (!isPanel)
             save.removeSummary(key);
         // A saved result that has been emptied must be sent, or the wrong value would stay.
-        const bool wasSaved = savedResults_.contains({key, grid->cell(row, item::ExamCode)});
+        const bool wasSaved = savedResults_.contains({key, codeKey(grid->cell(row, item::ExamCode))});
         if (isPanel || wasSaved || !isBlank(grid->cell(row, item::sResult))) {
             save.run(rowStatement(row, ending));
             save.addSummary(key, rowSummary(row));

@@ -96,7 +96,8 @@ public:
         const QString operand = match.captured("operand");
         const auto passes = [&](const QString& value) {
             const QString text = shown(value);
-            return (test.endsWith('=') ? text == operand : text.contains(operand)) != test.startsWith('!');
+            return (test.endsWith('=') ? sameCode(text, operand) : text.contains(operand)) !=
+                   test.startsWith('!');
         };
         return &kept_.emplace_back(std::ranges::any_of(valuesOf(match.captured("name")), passes));
     }

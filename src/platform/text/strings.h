@@ -40,6 +40,12 @@ inline bool sameCode(QStringView one, QStringView other)
     return compareCodes(one, other) == 0;
 }
 
+/// One spelling for all the spellings of a code that are the same to the server, to key a hash or a map by.
+inline QString codeKey(QStringView code)
+{
+    return withoutPadding(code).toString().toCaseFolded();
+}
+
 /// Whether `code` is one of `codes`, as the server compares codes.
 inline bool isOneOf(QStringView code, std::initializer_list<const char*> codes)
 {

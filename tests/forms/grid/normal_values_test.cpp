@@ -462,6 +462,137 @@ TEST_F(NormalValues, PanelsSampleIsUsedAndPrintedBesideTheEarlierCount)
         EXPECT_THAT(printed, HasText(text));
 }
 
+TEST_F(NormalValues, PatientsSexFindsItsNormalValuesInAnySpelling)
+{
+    // The patient of 1002 is a woman; a haemoglobin of 241 is way above her 120-160 g/L.
+    for (const auto& [patient, normalValue] : {std::pair{"f", "F"}, {"F ", "F"}, {"F", "f"}}) {
+        SCOPED_TRACE(QString("patient '%1', normal value '%2'").arg(patient, normalValue));
+        sql(QString("UPDATE tbPatient SET Sex = '%1' WHERE HospNum = '100418'").arg(patient));
+        sql(QString("UPDATE tbCoLabNormalValue SET Sex = '%1' WHERE Sex IN ('F', 'f')").arg(normalValue));
+        sql("DELETE FROM tbLabResultNormalValues WHERE RequestNum = '1002'");
+        QStringList messages;
+        openRequest("1002", [&] {
+            type("241\n");
+            answers = {QMessageBox::Yes};
+            press("Alt+P");
+            messages = takeMessages();
+            printWhenShown("Laboratory Result");
+            click("cmdRegular");
+        });
+        EXPECT_THAT(messages.join('\n'), HasText("Hemoglobin - The result is way HIGHER"));
+        EXPECT_EQ(
+            sql("SELECT sResult, sNValues, sUnit, CResult, cNValues, CUnit FROM tbLabResultNormalValues "
+                "WHERE RequestNum = '1002' AND ExamCode = 'HGB'"),
+            QStringList{"241|120-160|g/L|24.10|12-16|g/dL"});
+        EXPECT_THAT(printed, HasText("Hemoglobin 241 g/L 120-160"));
+        EXPECT_THAT(printed, HasText("Hemoglobin 24.10 g/dL 12-16"));
+    }
+}
+
+TEST_F(NormalValues, SavedItemInAnySpellingIsShownReplacedAndPrintedOnOneLine)
+{
+    // The haemoglobin of 0902 and of a first save of 1002 as a hospital's server may give them back. The
+    // second save of 1002 takes the analyser's readings but the haemoglobin's, which must replace the first.
+    const struct {
+        const char *code, *normalValue, *unit;
+    } spellings[] = {{"hgb", "120-160", "g/L"},
+                     {"HGB   ", "120-160   ", "g/L"},
+                     {"Hgb", "120-160", "g/L  "},
+                     {"HGB", "120-160 ", "g/L "}};
+    for (const auto& [code, normalValue, unit] : spellings) {
+        SCOPED_TRACE(QString("'%1' '%2' '%3'").arg(code, normalValue, unit));
+        sql("DELETE FROM tbLabResultNormalValues WHERE RequestNum = '1002'");
+        sql(QString("UPDATE tbLabResultNormalValues SET ExamCode = '%1', sNValues = '%2', sUnit = '%3' "
+                    "WHERE RequestNum = '0902' AND Position = 1")
+                .arg(code, normalValue, unit));
+        sql("INSERT INTO tbLabResultNormalValues SELECT '1002', ExamCode, '1', sNValues, sUnit, sMin, sMax, '0.1', "
+            "cNValues, CUnit, CMin, CMax, Factor, FormType, Position FROM tbLabResultNormalValues "
+            "WHERE RequestNum = '0902'");
+        sql("UPDATE tbLabInstrumentDLHemaResult SET Status = '0'");
+
+        openRequest("0902", [&] {
+            EXPECT_EQ(results(), "128/12.8 0.39/39 4.55/4.55 7.2/7.2 301/301");
+            press("Alt+X");
+        });
+        hostNamesSample("S-100");
+        openRequest("1002", [&] {
+            EXPECT_EQ(results(), "114/11.4 0.35/35 4.21/4.21 5.68/5.678 265/265");
+            fill("grdEntry[1,3]", "");
+            press("Alt+P");
+            printWhenShown("Laboratory Result");
+            click("cmdTabular");
+        });
+        EXPECT_EQ(
+            sql("SELECT ExamCode || '|' || sResult FROM tbLabResultNormalValues WHERE RequestNum = '1002' "
+                "ORDER BY Position"),
+            (QStringList{"HGB|", "HCT|0.35", "RBC|4.21", "WBC|5.68", "PLT|265"}));
+        EXPECT_THAT(printed, HasText("Hemoglobin 120-160 g/L 128"));
+        EXPECT_EQ(printed.count("Hemoglobin"), 1) << printed;
+    }
+}
+
+TEST_F(NormalValues, EmptiedResultReplacesTheSavedOneOfAnySpelling)
+{
+    sql("INSERT INTO tbLabResultNormalValues SELECT RequestNum, 'fbs ', '5.2', sNValue, sUnit, sMin, sMax, '93.60', "
+        "CNValue, CUnit, CMin, CMax, Factor, FormType, 1 FROM vwNormalValueItem WHERE RequestNum = '1003'");
+    sql("INSERT INTO tbLabInstrumentDLHemaResult (Instrumentid, SampleNum, ResultDate, ExamName, reserve10, Result, "
+        "Unit, Requestnum) VALUES ('ALCYON-300i', 'S-100', getdate(), 'GLU', 'FBS', '99', 'mg/dL', '1003')");
+    hostNamesSample("S-100");
+    openRequest("1003", [&] {
+        EXPECT_EQ(results(), "5.5/99");
+        fill("grdEntry[1,3]", "");
+        press("Alt+S");
+    });
+    EXPECT_EQ(sql("SELECT ExamCode || '|' || sResult FROM tbLabResultNormalValues WHERE RequestNum = '1003'"),
+              QStringList{"FBS|"});
+}
+
+TEST_F(NormalValues, AnalysersTableIsReadAsTheServerReadsIt)
+{
+    const QString all = "114/11.4 0.35/35 4.21/4.21 5.68/5.678 265/265";
+    const struct {
+        const char *sample, *instrument, *code; // of the haemoglobin's reading
+    } spellings[] = {{"S-100   ", "ALCYON-300i", "HGB"},
+                     {"S-100", "alcyon-300i", "HGB"},
+                     {"S-100", "ALCYON-300i", "HGB   "},
+                     {"S-100", "ALCYON-300i", "hgb"}};
+    for (const auto& [sample, instrument, code] : spellings) {
+        SCOPED_TRACE(QString("'%1' '%2' '%3'").arg(sample, instrument, code));
+        const auto unused = [&] {
+            sql("DELETE FROM tbLabResultNormalValues WHERE RequestNum = '1002'");
+            sql("DELETE FROM tbLabResult WHERE RequestNum = '1002'"); // whose sample number the panel would
+                                                                      // take
+            sql(QString(
+                    "UPDATE tbLabInstrumentDLHemaResult SET Status = '0', ResultDate = '2026-03-14 09:00:00', "
+                    "SampleNum = '%1', Instrumentid = '%2', "
+                    "reserve10 = iif(ExamName = 'HGB', '%3', reserve10)")
+                    .arg(sample, instrument, code));
+        };
+
+        unused();
+        openRequest("1002", [&] {
+            press("F5");
+            EXPECT_EQ(textIn("mshSamples[1,0]"), sample);
+            answers = {QMessageBox::Yes};
+            press("Return Return"); // select the sample, use its results
+            EXPECT_EQ(takeMessages(),
+                      QStringList{"68|Quenmore|Are you sure you want to use this sample number?"});
+            EXPECT_EQ(results(), all);
+            press("Alt+S");
+        });
+        EXPECT_EQ(analyserStatus(), QStringList{"1|1002"});
+        EXPECT_THAT(saved("1002"), HasText("114/11.4 0.35/35"));
+
+        unused();
+        hostNamesSample("S-100");
+        openRequest("1002", [&] {
+            EXPECT_EQ(results(), all);
+            press("Alt+S");
+        });
+        EXPECT_EQ(analyserStatus(), QStringList{"1|1002"});
+    }
+}
+
 TEST_F(NormalValues, ClerkCannotVerifyAndAnEmptyPanelTakesNoEntry)
 {
     state().context.blnClerk = true;

@@ -162,6 +162,38 @@ TEST_F(Culture, WhatWasLoadedGoesBackAsItCameAndWithheldResultsAreNotPrinted)
         EXPECT_THAT(printed, Not(HasText(withheld)));
 }
 
+TEST_F(Culture, CodesInAnySpellingListAndPrintAsTheirPlainTwins)
+{
+    sql("UPDATE tbCoAntibiotic SET Status = 'a' WHERE Code = 'CZO'");
+    sql("UPDATE tbCoAntibiotic SET Status = 'A ' WHERE Code = 'FEP'");
+    const struct {
+        const char *code, *result, *printed;
+    } results[] = {{"AMK", "S ", "Amikacin S - Sensitive"},
+                   {"AMP", "s", "Ampicillin s - Sensitive"},
+                   {"AMC", "i", "Amoxicillin-Clavulanate i - Intermediate"},
+                   {"CIP", "R ", "Ciprofloxacin R - Resistant"}};
+    for (const auto& [code, result, printed] : results)
+        sql(QString("INSERT INTO tbLabResultCSCodes VALUES ('4001', '%1', 1, '%2', '')").arg(code, result));
+
+    // The first opening lists the active antibiotics; the second, once a culture is saved, those and the
+    // ones with a saved code.
+    for (const char* opening : {"first", "second"}) {
+        SCOPED_TRACE(opening);
+        QStringList listed;
+        open("4001", "frmCS", [&] {
+            const Grid& grid = control<Grid>("grdTable");
+            for (const int row : grid.itemRows())
+                listed << grid.cell(row, 2);
+            printWhenShown("Kirby - Bauer Method");
+            press("Alt+P");
+        });
+        EXPECT_THAT(listed, testing::IsSupersetOf({"Cefazolin", "Cefepime"}));
+        EXPECT_THAT(listed, Not(testing::Contains("Cephalothin")));
+        for (const auto& each : results)
+            EXPECT_THAT(printed, HasText(each.printed));
+    }
+}
+
 TEST_F(Culture, RowWithoutAnAntibioticTakesNoEntry)
 {
     sql("DELETE FROM tbCoAntibiotic");

@@ -126,5 +126,27 @@ TEST_F(Histopath, DoctorsNameAlwaysBelongsToTheCodeBesideIt)
     });
 }
 
+TEST_F(Histopath, DoctorsAreFoundByTheirCodesInAnySpelling)
+{
+    sql("UPDATE tbCoDoctor SET DoctorID = 'D03   ' WHERE DoctorID = 'D03'"); // a char(6) column
+    // A physician's name of blanks is no name, as an empty one is not.
+    for (const auto& [physicianName, residentCode] : {std::pair{"", "D03"}, {"   ", "d03"}}) {
+        SCOPED_TRACE(QString("'%1' '%2'").arg(physicianName, residentCode));
+        sql(QString("UPDATE tbLabMaster SET Physician = '%1' WHERE RequestNum = '4002'").arg(physicianName));
+        open("4002", "frmHistopath", [&] {
+            EXPECT_EQ(textIn("txtPhysician"), "Dr. Tomas Okafor");
+            type("S1");
+            fill("txtResidentID", residentCode);
+            press("Return");
+            EXPECT_EQ(takeMessages(), QStringList());
+            EXPECT_EQ(textIn("txtResidentName"), "Dr. Helen Quiambao");
+            printWhenShown(viewerTitle);
+            press("Alt+P");
+        });
+        EXPECT_THAT(printed, HasText("Attending physician Dr. Tomas Okafor"));
+        EXPECT_THAT(printed, HasText("Resident Dr. Helen Quiambao"));
+    }
+}
+
 } // namespace
 } // namespace quenmore
