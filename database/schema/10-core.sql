@@ -27,7 +27,7 @@ CREATE TABLE tbCoDoctor (
 );
 
 CREATE TABLE tbCoLabSection (
-    SectionID     TEXT PRIMARY KEY,
+    SectionID     TEXT PRIMARY KEY COLLATE server,
     LabSection    TEXT NOT NULL,
     PathologistID TEXT REFERENCES tbCoDoctor
 );
@@ -58,7 +58,7 @@ CREATE TABLE tbLabMaster (
     IDNum         TEXT NOT NULL, -- the patient's admission or visit
     RefNum        TEXT NOT NULL, -- the order, which may hold several requests
     ItemID        TEXT NOT NULL COLLATE server REFERENCES tbCoLabValues,
-    SectionID     TEXT NOT NULL REFERENCES tbCoLabSection,
+    SectionID     TEXT NOT NULL COLLATE server REFERENCES tbCoLabSection,
     RequestStatus TEXT NOT NULL DEFAULT 'X', -- 'X' or '' pending, 'S' saved, 'V' verified, 'C' or 'R' withdrawn
     RequestDate   TEXT NOT NULL,
     DoctorID      TEXT,

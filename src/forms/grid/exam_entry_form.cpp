@@ -55,9 +55,9 @@ void ExamEntryForm::Print_Result()
 {
     const QStringList result{requestNumber(), QString::number(context().intEntryMode)};
     const QStringList addressed = QStringList{hospital().strHospitalAddress} + result;
-    if (request().strSectionID == "FLW" && request().isPanel())
+    if (sameCode(request().strSectionID, u"FLW") && request().isPanel())
         return showReport("LabPrint_Zureder.RPT", addressed, {"mm3"}, result);
-    if (request().strSectionID == "CEL" && request().strFormType == "2")
+    if (sameCode(request().strSectionID, u"CEL") && request().strFormType == "2")
         return showReport("LabPrint_Interpretation.RPT", addressed);
     showReport("LabPrint_PreFormattedExams.RPT", reportParameters(),
                {"ShortForm.rpt", "NormalValueFormat.rpt", "ConversionFactor.rpt", "SpecificColumn1.rpt",

@@ -1,5 +1,7 @@
 #include "forms/microscopy/frmFecalysis.h"
 
+#include "platform/text/strings.h"
+
 namespace quenmore {
 namespace {
 
@@ -9,7 +11,7 @@ constexpr int consistency = 10;
 /// Only one exam starts with its findings filled in.
 QString preset(const char* text)
 {
-    return request().strExamCode == "106" ? text : "";
+    return sameCode(request().strExamCode, u"106") ? text : "";
 }
 
 } // namespace

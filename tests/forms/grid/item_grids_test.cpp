@@ -265,6 +265,25 @@ TEST_F(ItemGrids, SeveralItemsOfOneRequestKeepTheirSummaryLinesAndAnyValueTypePr
     EXPECT_EQ(sql("SELECT count(*) FROM tbLabResultSummary WHERE RequestNum = '1103'"), QStringList{"3"});
 }
 
+TEST_F(ItemGrids, ASectionInAnySpellingPrintsItsOwnReport)
+{
+    // A server's fixed-width column pads the section's code, and its comparisons take it in any case.
+    sql("PRAGMA foreign_keys = OFF");
+    for (const auto& [request, section, heading] : {std::tuple{"1202", "FLW  ", "Marker"},
+                                                    {"1202", "flw", "Marker"},
+                                                    {"1205", "CEL   ", "Interpretation"},
+                                                    {"1205", "Cel", "Interpretation"}}) {
+        SCOPED_TRACE(section);
+        sql(QString("UPDATE tbLabMaster SET SectionID = '%1' WHERE RequestNum = '%2'").arg(section, request));
+        open(request, "frmNVExams", [&] {
+            fill("txtAccNum", "S1");
+            printWhenShown("Department of Laboratory Medicine");
+            press("Alt+P");
+        });
+        EXPECT_THAT(printed, HasText(heading));
+    }
+}
+
 TEST_F(ItemGrids, AGridWithoutItemsTakesNothingAndKeepsTheEntriesOnEveryCommand)
 {
     sql("DELETE FROM tbCoLabGridItem");

@@ -261,6 +261,13 @@ TEST_F(Microscopy, FecalysisStartsFilledOnlyForExam106AndASavedBlankStaysBlank)
     open("3002", "frmFecalysis", [&] { EXPECT_EQ(listedFindings(3), "|it`s|1.015"); });
 }
 
+TEST_F(Microscopy, FecalysisKnowsExam106PaddedByTheServer)
+{
+    sql("INSERT INTO tbCoLabValues (Code, Exam, FormType, ValueType) VALUES ('106   ', 'Fecalysis', 'H', 'E')");
+    sql("UPDATE tbLabMaster SET ItemID = '106   ' WHERE RequestNum = '3002'");
+    open("3002", "frmFecalysis", [&] { EXPECT_EQ(listedFindings(2), "Brown|Clear"); });
+}
+
 TEST_F(Microscopy, StoolStartsFilledAndAsksOnlyForTheSampleNumber)
 {
     open("3003", "frmStool", [&] {
