@@ -25,7 +25,7 @@ Operator operatorOf(const QString& examCode)
 double converted(double result, const QString& value)
 {
     if (!std::isfinite(result))
-        throw Error(tooLargeToConvert(value));
+        throw TooLarge(tooLargeToConvert(value));
     return result;
 }
 
@@ -125,8 +125,8 @@ QString Compute_FormulaResults(const GridTexts& grd, int ValueCol, const QString
         }
         if (!finite) {
             const QString last = texts.takeLast();
-            throw Error("No result can be computed from " + texts.join(", ") + " and " + last +
-                        ": it would be too large a number.");
+            throw TooLarge("No result can be computed from " + texts.join(", ") + " and " + last +
+                           ": it would be too large a number.");
         }
         return roundedText(result);
     };

@@ -1,14 +1,24 @@
 #pragma once
 
+#include "platform/text/error.h"
+
 #include <QHash>
 
 #include <functional>
 #include <optional>
 
 // A result is shown in two unit systems, tied by the exam's factor and operator. Both conversions ask the
-// database for the operator, and throw if that fails, or if no double holds the converted result.
+// database for the operator, and throw if that fails, or throw `TooLarge` if no double holds the converted
+// result.
 
 namespace quenmore {
+
+/// A value whose converted or computed result no double holds: the value is at fault, not the database, and
+/// entering it again would fail again.
+class TooLarge : public Error {
+public:
+    using Error::Error;
+};
 
 /// The conventional result for an SI result, with two decimals. Empty where there is none.
 QString Convert_ByFactor(const QString& Factor, const QString& Value, const QString& ExamCode);
@@ -36,7 +46,7 @@ private:
 /// Computes "LDL|total|hdl|triglycerides" or "RF|dividend|divisor", the kind compared as a code, from the
 /// rows with those exam codes. A code that ends in "/" or "*" stands for its value divided or multiplied by
 /// its factor. Empty if a value is missing, or if a row of any term holds no number; 0 for another kind whose
-/// terms are all numbers. Throws where no double holds the result or a term of it.
+/// terms are all numbers. Throws `TooLarge` where no double holds the result or a term of it.
 QString Compute_FormulaResults(const GridTexts& grd, int ValueCol, const QString& Formula, int CodeCol,
                                int FactorCol);
 

@@ -216,15 +216,14 @@ void NormalValuesGrid::convertRow(int row, int column, QStringList& failures)
     try {
         convertFrom(row, column);
         unconverted_.erase(row);
-    } catch (const std::exception& error) {
+    } catch (const TooLarge& error) {
         failures << error.what();
-        if (!refusesValue(row, column)) {
-            unconverted_[row] = column;
-            return;
-        }
         unconverted_.erase(row);
         refusedRows_.insert(row);
         setCell(row, column == item::sResult ? item::CResult : item::sResult, {});
+    } catch (const std::exception& error) {
+        failures << error.what();
+        unconverted_[row] = column;
     }
 }
 
@@ -235,22 +234,6 @@ void NormalValuesGrid::convertFrom(int row, int column)
     else if (const auto si =
                  convertBack(cell(row, item::Factor), cell(row, column), cell(row, item::ExamCode)))
         setCell(row, item::sResult, *si);
-}
-
-/// Whether a conversion failed for its value, not for the database: that of 0 asks the database the same.
-bool NormalValuesGrid::refusesValue(int row, int column) const
-{
-    const QString factor = cell(row, item::Factor);
-    const QString examCode = cell(row, item::ExamCode);
-    try {
-        if (column == item::sResult)
-            Convert_ByFactor(factor, "0", examCode);
-        else
-            convertBack(factor, "0", examCode);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 /// Beside a result that is no number a remark can stay, but a number cannot.
@@ -281,7 +264,7 @@ void NormalValuesGrid::recalcFormulas(QStringList& failures)
         try {
             result = Compute_FormulaResults(texts, item::sResult, formula, item::ExamCode, item::Factor);
             refusedFormulas_.erase(row);
-        } catch (const std::exception& error) {
+        } catch (const TooLarge& error) {
             // The result follows from the grid alone, so the same values are refused only once.
             if (std::exchange(refusedFormulas_[row], QString(error.what())) != error.what())
                 failures << error.what();
@@ -291,13 +274,13 @@ void NormalValuesGrid::recalcFormulas(QStringList& failures)
         if (!isBlank(cell(row, item::CResult))) {
             try {
                 setCell(row, item::CResult, conventionalFor(row, result));
+            } catch (const TooLarge& error) {
+                failures << error.what();
+                setCell(row, item::CResult, {});
             } catch (const std::exception& error) {
                 failures << error.what();
-                if (!refusesValue(row, item::sResult)) {
-                    formulasDue_ = true; // the next pass still finds the row out of date
-                    continue;
-                }
-                setCell(row, item::CResult, {});
+                formulasDue_ = true; // the next pass still finds the row out of date
+                continue;
             }
         }
         setCell(row, item::sResult, result);

@@ -43,7 +43,6 @@ private:
     void convertRow(int row, int column, QStringList& failures);
     void convertFrom(int row, int column);
     QString conventionalFor(int row, const QString& si) const;
-    bool refusesValue(int row, int column) const;
     /// Recomputes the formula rows, and adds to `failures` what it could not do.
     void recalcFormulas(QStringList& failures);
 
