@@ -31,7 +31,11 @@ frmWithNormalValues::frmWithNormalValues()
                   cmdPrintTabular, cmdLISDownload, cmdExam, cmdTabular, cmdRegular, Image3);
     moveOnWithEnter(txtAccNum, submitted, lra, finished);
     onKey(txtMethod, Qt::Key_Return, [this] { grid->setFocus(); });
-    onKey(this, Qt::Key_F5, [this] { pctLIS->toggle(); });
+    // As its button's access key does, so that an entry refused in the grid keeps the focus.
+    onKey(this, Qt::Key_F5, [this, cmdLISDownload] {
+        if (mayGoTo(cmdLISDownload))
+            pctLIS->toggle();
+    });
     onKey(this, Qt::Key_F6, [this] {
         if (pctLIS->isVisible())
             pctLIS->changeSample();

@@ -239,8 +239,9 @@ const QString refusal =
 
 TEST_F(NormalValues, RefusedNumberIsReplacedByWhatIsTypedNext)
 {
-    // Glucose multiplies by its factor, 18, and no double holds the product.
-    for (const char* key : {"Return", "Tab", "Alt+S"}) {
+    // Glucose multiplies by its factor, 18, and no double holds the product. F5 presses the download button
+    // as its access key does.
+    for (const char* key : {"Return", "Tab", "Alt+S", "F5"}) {
         SCOPED_TRACE(key);
         openRequest("1003", [&] {
             type(largest.toLower());
