@@ -313,9 +313,10 @@ PrintTarget printTarget(const QString& name)
         if (access(file.constData(), W_OK) != 0 || access(real.constData(), W_OK | X_OK) != 0)
             throw printFailure(name);
         // None of these lets a new file take the earlier one's place, whatever the answer to a question.
-        if (flagsOf(file).appendOnly)
+        const Flags flags = flagsOf(file);
+        if (flags.appendOnly)
             throw printFailure(name, "The file is append-only");
-        if (flagsOf(file).mountedOn)
+        if (flags.mountedOn)
             throw printFailure(name, "Another file is mounted on it");
         if (flagsOf(real).appendOnly)
             throw printFailure(name, "Its folder is append-only");
