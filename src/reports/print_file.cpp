@@ -63,6 +63,38 @@ private:
     int descriptor_;
 };
 
+/// Writes every byte to a descriptor, or keeps why it could not. A file's own output takes a write that a
+/// full disk cuts short for a success, and has no reason to give for the bytes that it then could not write.
+class Output : public QIODevice {
+public:
+    explicit Output(int descriptor) : descriptor_(descriptor) { open(WriteOnly | Unbuffered); }
+
+    bool isSequential() const override { return true; }
+    /// Why a write failed; empty while none has.
+    const QString& failure() const { return failure_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        for (qint64 written = 0; written < size && failure_.isEmpty();) {
+            const ssize_t count = ::write(descriptor_, data + written, size_t(size - written));
+            if (count > 0)
+                written += count;
+            else if (count == 0 || errno != EINTR)
+                failure_ = qt_error_string(count == 0 ? ENOSPC : errno);
+        }
+        if (failure_.isEmpty())
+            return size;
+        setErrorString(failure_);
+        return -1;
+    }
+
+private:
+    int descriptor_;
+    QString failure_;
+};
+
 FileIdentity identityOf(const struct stat& status)
 {
     return {status.st_dev, status.st_ino};
@@ -281,9 +313,10 @@ PrintTarget printTarget(const QString& name)
         if (access(file.constData(), W_OK) != 0 || access(real.constData(), W_OK | X_OK) != 0)
             throw printFailure(name);
         // None of these lets a new file take the earlier one's place, whatever the answer to a question.
-        if (flagsOf(file).appendOnly)
+        const Flags flags = flagsOf(file);
+        if (flags.appendOnly)
             throw printFailure(name, "The file is append-only");
-        if (flagsOf(file).mountedOn)
+        if (flags.mountedOn)
             throw printFailure(name, "Another file is mounted on it");
         if (flagsOf(real).appendOnly)
             throw printFailure(name, "Its folder is append-only");
@@ -325,9 +358,7 @@ void printToFile(const Pages& pages, const QPrinter& printer, const PrintTarget&
     NewFile file(folder, target.earlier ? 0600 : 0666, name);
     if (target.earlier)
         keepOwnerAndAttributes(file.handle(), earlier, earlierStatus);
-    QFile output;
-    if (!output.open(file.handle(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
-        throw printFailure(name, output.errorString());
+    Output output(file.handle());
     {
         QPdfWriter pdf(&output);
         pdf.setPdfVersion(printer.pdfVersion());
@@ -337,8 +368,8 @@ void printToFile(const Pages& pages, const QPrinter& printer, const PrintTarget&
         pdf.setPageLayout(printer.pageLayout());
         pages.print(pdf, wanted);
     }
-    if (!output.flush() || output.error() != QFileDevice::NoError)
-        throw printFailure(name, output.errorString());
+    if (!output.failure().isEmpty())
+        throw printFailure(name, output.failure());
     if (fsync(file.handle()) != 0)
         throw printFailure(name);
     file.commit(last, target, name);

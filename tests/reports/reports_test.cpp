@@ -696,34 +696,45 @@ TEST_F(Reports, AReprintedFileKeepsItsAccessListAndAttributesAndTakesNoOther)
     }
 }
 
-TEST_F(Reports, APrintOntoAFullDiskKeepsTheFileThatItWouldReplace)
+TEST_F(Reports, APrintOntoAFullDiskSaysSoAndKeepsTheFileThatItWouldReplace)
 {
-    // A disk that holds the earlier file but not a report, which takes some 20 kB.
+    // A report takes some 20 kB. The disks hold the earlier file and no more, or a part of a report, which
+    // fills them midway and leaves the last bytes waiting to be written as the report ends.
     const QString disk = folder.filePath("disk"), earlier = disk + "/APTT.pdf";
     ASSERT_TRUE(QDir(folder.path()).mkdir("disk"));
-    if (mount("tmpfs", disk.toUtf8(), "tmpfs", MS_NODEV | MS_NOSUID | MS_NOEXEC, "size=8k") != 0)
-        GTEST_SKIP() << "A small disk cannot be mounted here: " << strerror(errno);
-    const auto unmount = qScopeGuard([&] { EXPECT_EQ(umount(disk.toUtf8()), 0) << strerror(errno); });
     const QByteArray content = "an earlier report\n";
-    {
-        QFile file(earlier);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(content), content.size());
-    }
+    for (const auto& [size, replaces] :
+         {std::pair{"size=8k", true}, {"size=16k", false}, {"size=20k", true}}) {
+        const std::string what = std::string(size) + (replaces ? ", replacing" : "");
+        if (mount("tmpfs", disk.toUtf8(), "tmpfs", MS_NODEV | MS_NOSUID | MS_NOEXEC, size) != 0)
+            GTEST_SKIP() << "A small disk cannot be mounted here: " << strerror(errno);
+        const auto unmount = qScopeGuard([&] { EXPECT_EQ(umount(disk.toUtf8()), 0) << strerror(errno); });
+        if (replaces) {
+            QFile file(earlier);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(content), content.size());
+        }
 
-    open("2001", "frmAPTT", [&] {
-        whenShown("frmReportViewer", [&] {
-            printTo(earlier);
-            expectPrintFailed(earlier);
+        open("2001", "frmAPTT", [&] {
+            whenShown("frmReportViewer", [&] {
+                printTo(earlier);
+                EXPECT_EQ(takeMessages(), QStringList{"48|Quenmore|The report could not be printed to " +
+                                                      earlier + ": No space left on device."})
+                    << what;
+                EXPECT_TRUE(isOpen()) << what;
+            });
+            press("Alt+P");
         });
-        press("Alt+P");
-    });
-    EXPECT_EQ(sql(queue), QStringList());
-    QFile file(earlier);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), content);
-    EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              QStringList{"APTT.pdf"});
+        EXPECT_EQ(sql(queue), QStringList()) << what;
+        EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  replaces ? QStringList{"APTT.pdf"} : QStringList())
+            << what;
+        if (replaces) {
+            QFile file(earlier);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), content) << what;
+        }
+    }
 }
 
 TEST_F(Reports, AQueuePostingRefusedAtPrintTimeSaysWhatWasNotDone)

@@ -31,9 +31,14 @@ frmWithNormalValues::frmWithNormalValues()
                   cmdPrintTabular, cmdLISDownload, cmdExam, cmdTabular, cmdRegular, Image3);
     moveOnWithEnter(txtAccNum, submitted, lra, finished);
     onKey(txtMethod, Qt::Key_Return, [this] { grid->setFocus(); });
-    onKey(this, Qt::Key_F5, [this] { pctLIS->toggle(); });
+    // Both lead to the panel as their buttons' access keys do, so that an entry refused in the grid keeps the
+    // focus.
+    onKey(this, Qt::Key_F5, [this, cmdLISDownload] {
+        if (mayGoTo(cmdLISDownload))
+            pctLIS->toggle();
+    });
     onKey(this, Qt::Key_F6, [this] {
-        if (pctLIS->isVisible())
+        if (pctLIS->isVisible() && mayGoTo(pctLIS))
             pctLIS->changeSample();
     });
     onKey(this, Qt::Key_F7, [this] { grid->openColumn(item::sNValue); });

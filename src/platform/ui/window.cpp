@@ -128,6 +128,11 @@ bool Window::moveOn(bool forward)
     return true;
 }
 
+bool Window::mayGoTo(QWidget* target)
+{
+    return mayLeave(focusWidget(), target);
+}
+
 bool Window::mayLeave(QWidget* field, QWidget* target)
 {
     // A grid's entry ends while its cell still has the focus, so that a refused one keeps it there.

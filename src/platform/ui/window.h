@@ -80,6 +80,9 @@ public:
 
     /// What Tab does. False if the field's check kept the focus.
     bool moveOn(bool forward = true);
+    /// Whether the focus may go from its field to `target`: what Tab, a click and an access key ask first,
+    /// for a key of the window's own that stands for one of them.
+    bool mayGoTo(QWidget* target);
 
     // Keys. `Qt::Key_Return` stands for both Enter keys.
 

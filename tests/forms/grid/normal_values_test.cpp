@@ -239,10 +239,17 @@ const QString refusal =
 
 TEST_F(NormalValues, RefusedNumberIsReplacedByWhatIsTypedNext)
 {
-    // Glucose multiplies by its factor, 18, and no double holds the product.
-    for (const char* key : {"Return", "Tab", "Alt+S"}) {
+    // Glucose multiplies by its factor, 18, and no double holds the product. F5 and F6 press the analyser
+    // panel's buttons as their access keys do; F6 lists today's samples once the panel shows.
+    sql("UPDATE tbLabInstrumentDLHemaResult SET ResultDate = '2026-03-14 09:00:00'");
+    for (const auto& [key, panelShown] :
+         {std::pair{"Return", false}, {"Tab", false}, {"Alt+S", false}, {"F5", false}, {"F6", true}}) {
         SCOPED_TRACE(key);
         openRequest("1003", [&] {
+            if (panelShown) {
+                press("F5");
+                click("grdEntry[1,3]");
+            }
             type(largest.toLower());
             press(key);
             EXPECT_EQ(takeMessages(), QStringList{refusal});
