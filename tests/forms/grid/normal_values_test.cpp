@@ -431,6 +431,31 @@ TEST_F(NormalValues, OperatorOfBlanksCountsAsNone)
     });
 }
 
+TEST_F(NormalValues, OperatorIsReadAlikeByTheWindowAndTheAnalysersProcedure)
+{
+    // Only blanks pad a server's column; an operator with a tab in it is another operator than '*', here and
+    // in the procedure that converts the analyser's reading alike: the SI result is the count times 1000.
+    sql("UPDATE tbCoLabNormalValue SET Factor = '1000' WHERE Code = 'WBC'");
+    sql("UPDATE tbCoLabCalculation SET Operator = '*' || char(9) WHERE Code = 'WBC'");
+    const auto save = [&] {
+        answers = {QMessageBox::Yes};
+        press("Alt+S");
+        takeMessages();
+        answers.clear();
+    };
+    openRequest("1002", [&] {
+        type("\n\n\n5678000\n");
+        save();
+    });
+    EXPECT_EQ(saved("1002"), "/ / / 5678000/5678.00 /");
+
+    sql("DELETE FROM tbLabResultNormalValues WHERE RequestNum = '1002'");
+    sql("UPDATE tbLabInstrumentDLHemaResult SET Status = '0', Result = iif(reserve10 = 'WBC', '5678', Result)");
+    hostNamesSample("S-100");
+    openRequest("1002", save);
+    EXPECT_THAT(saved("1002"), HasText(" 5678000/5678 "));
+}
+
 TEST_F(NormalValues, PanelsSampleIsUsedAndPrintedBesideTheEarlierCount)
 {
     sql("UPDATE tbLabInstrumentDLHemaResult SET ResultDate = '2026-03-14 09:00:00', Requestnum = NULL");
