@@ -514,6 +514,22 @@ TEST_F(NormalValues, PatientsSexFindsItsNormalValuesInAnySpelling)
     }
 }
 
+TEST_F(NormalValues, SearchListsTheSetsOfThePatientsSexFirstInAnySpelling)
+{
+    // 1002's haemoglobin has a set for women first and one for men second; Enter takes the first listed.
+    for (const auto& [patient, normalValue] : {std::pair{"m", "M"}, {"M ", "M"}, {"M", "m "}}) {
+        SCOPED_TRACE(QString("patient '%1', normal value '%2'").arg(patient, normalValue));
+        sql(QString("UPDATE tbPatient SET Sex = '%1' WHERE HospNum = '100418'").arg(patient));
+        sql(QString("UPDATE tbCoLabNormalValue SET Sex = '%1' WHERE Sex IN ('M', 'm ')").arg(normalValue));
+        openRequest("1002", [&] {
+            EXPECT_EQ(textIn("grdEntry[1,4]"), "135-175");
+            whenShown("frmSearch", [&] { press("Return"); });
+            press("F4");
+            EXPECT_EQ(textIn("grdEntry[1,4]") + ' ' + textIn("grdEntry[1,9]"), "135-175 13.5-17.5");
+        });
+    }
+}
+
 TEST_F(NormalValues, SavedItemInAnySpellingIsShownReplacedAndPrintedOnOneLine)
 {
     // The haemoglobin of 0902 and of a first save of 1002 as a hospital's server may give them back. The
