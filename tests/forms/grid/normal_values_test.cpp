@@ -530,6 +530,20 @@ TEST_F(NormalValues, SearchListsTheSetsOfThePatientsSexFirstInAnySpelling)
     }
 }
 
+TEST_F(NormalValues, RequestsStatusInAnySpellingIsMovedOnBySaveAndVerify)
+{
+    for (const auto& [status, keys, after] :
+         {std::tuple{"x", "Alt+S", "S"}, {"x", "Alt+V", "V"}, {"s", "Alt+V", "V"}}) {
+        SCOPED_TRACE(QString("'%1' %2").arg(status, keys));
+        sql(QString("UPDATE tbLabMaster SET RequestStatus = '%1' WHERE RequestNum = '1003'").arg(status));
+        openRequest("1003", [&] {
+            type("5.5\n");
+            press(keys);
+        });
+        EXPECT_EQ(sql("SELECT RequestStatus FROM tbLabMaster WHERE RequestNum = '1003'"), QStringList{after});
+    }
+}
+
 TEST_F(NormalValues, SavedItemInAnySpellingIsShownReplacedAndPrintedOnOneLine)
 {
     // The haemoglobin of 0902 and of a first save of 1002 as a hospital's server may give them back. The
