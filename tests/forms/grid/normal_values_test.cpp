@@ -321,10 +321,10 @@ TEST_F(NormalValues, HostsSampleLoadsOnceAndIsMarkedOnlyAfterASave)
     EXPECT_EQ(analyserStatus(), QStringList{"1|1002"});
 }
 
-TEST_F(NormalValues, HostsSampleIsConvertedExactlyWhereTheWindowReadsANumber)
+TEST_F(NormalValues, AnalysersReadingIsConvertedExactlyWhereTheWindowReadsANumber)
 {
     // Hemoglobin's SI result is ten times its reading; white cells are read per µL here, so that the SI
-    // result is the reading divided by 1000.
+    // result is the reading divided by 1000. The host's sample and the one used from the panel alike.
     sql("UPDATE tbCoLabCalculation SET Operator = '*' WHERE Code = 'WBC'");
     const QString tooLarge = "1.7976931348623157E308";
     const struct {
@@ -346,31 +346,46 @@ TEST_F(NormalValues, HostsSampleIsConvertedExactlyWhereTheWindowReadsANumber)
          "48|Quenmore|The result " + tooLarge + " is too large to be converted to the other unit."},
     };
     for (const auto& each : cases) {
-        SCOPED_TRACE(QString("%1 '%2' factor '%3'").arg(each.code, each.reading, each.factor).toStdString());
-        sql("DELETE FROM tbLabResultNormalValues WHERE RequestNum = '1002'");
-        sql("UPDATE tbLabInstrumentDLHemaResult SET Status = '0', Result = CASE reserve10 WHEN '" +
-            QString(each.code) + "' THEN '" + each.reading + "' ELSE Result END");
-        sql("UPDATE tbCoLabNormalValue SET Factor = CASE Code WHEN '" + QString(each.code) + "' THEN '" +
-            each.factor + "' WHEN 'HGB' THEN '10' ELSE '1' END WHERE Code IN ('HGB', 'WBC')");
-        hostNamesSample("S-100");
-        openRequest("1002", [&] {
-            const QStringList loading = takeMessages();
-            if (!each.refusal.isEmpty()) {
-                EXPECT_EQ(loading, QStringList{each.refusal});
-                EXPECT_EQ(results(), "/ / / / /");
-                return;
-            }
-            EXPECT_EQ(loading, QStringList());
-            answers = {QMessageBox::Yes};
-            press("Alt+S");
-            takeMessages();
-            answers.clear();
-        });
-        EXPECT_EQ(sql(QString("SELECT sResult FROM tbLabResultNormalValues "
-                              "WHERE RequestNum = '1002' AND ExamCode = '%1'")
-                          .arg(each.code))
-                      .join(' '),
-                  each.stored);
+        for (const bool fromPanel : {false, true}) {
+            SCOPED_TRACE(QString("%1 '%2' factor '%3'%4")
+                             .arg(each.code, each.reading, each.factor, fromPanel ? " from the panel" : "")
+                             .toStdString());
+            sql("DELETE FROM tbLabResultNormalValues WHERE RequestNum = '1002'");
+            sql("DELETE FROM tbLabResult WHERE RequestNum = '1002'");
+            sql("UPDATE tbLabInstrumentDLHemaResult SET Status = '0', Result = CASE reserve10 WHEN '" +
+                QString(each.code) + "' THEN '" + each.reading +
+                "' ELSE Result END, ResultDate = '2026-03-14 09:00:00'");
+            sql("UPDATE tbCoLabNormalValue SET Factor = CASE Code WHEN '" + QString(each.code) + "' THEN '" +
+                each.factor + "' WHEN 'HGB' THEN '10' ELSE '1' END WHERE Code IN ('HGB', 'WBC')");
+            hostNamesSample(fromPanel ? "" : "S-100");
+            openRequest("1002", [&] {
+                if (fromPanel) {
+                    answers = {QMessageBox::Yes};
+                    press("F5 Return Return"); // select the sample, use its results
+                }
+                QStringList loading = takeMessages();
+                if (fromPanel) {
+                    EXPECT_EQ(loading.value(0),
+                              "68|Quenmore|Are you sure you want to use this sample number?");
+                    loading.removeFirst();
+                }
+                if (!each.refusal.isEmpty()) {
+                    EXPECT_EQ(loading, QStringList{each.refusal});
+                    EXPECT_EQ(results(), "/ / / / /");
+                    return;
+                }
+                EXPECT_EQ(loading, QStringList());
+                answers = {QMessageBox::Yes};
+                press("Alt+S");
+                takeMessages();
+                answers.clear();
+            });
+            EXPECT_EQ(sql(QString("SELECT sResult FROM tbLabResultNormalValues "
+                                  "WHERE RequestNum = '1002' AND ExamCode = '%1'")
+                              .arg(each.code))
+                          .join(' '),
+                      each.stored);
+        }
     }
 }
 
