@@ -102,7 +102,7 @@ QString Compute_FormulaResults(const GridTexts& grd, int ValueCol, const QString
 {
     if (isBlank(Formula))
         return {};
-    const QStringList parts = Formula.split('|');
+    const QStringList parts = listElements(Formula);
     const QString kind = parts.front().trimmed();
     // Every term is looked at, even those that the kind does not use: one that is no number spoils the
     // result.

@@ -80,17 +80,23 @@ TEST_F(NormalValues, PanelGoesInFromTheKeyboardAndFormulasFollowAnUnfinishedEntr
               "  Total Cholesterol=200 (<200 mg/dL)5.17 (<5.17 mmol/L)");
 }
 
-TEST_F(NormalValues, FormulaKindIsReadAsACode)
+TEST_F(NormalValues, FormulaIsReadAsCodes)
 {
-    sql("UPDATE tbCoLabCalculation SET Formula = replace(replace(Formula, 'LDL|', 'ldl|'), 'RF|', 'rf |')");
-    openRequest("1001", [&] {
-        type("200\n150\n50\n\n\n");
-        printWhenShown("Laboratory Result");
-        press("Alt+P");
-    });
-    EXPECT_EQ(saved("1001"), "200/5.17 150/1.69 50/1.29 120/3.10 4/");
-    for (const char* text : {"LDL Cholesterol 120 mg/dL <130", "Cholesterol/HDL Ratio 4"})
-        EXPECT_THAT(printed, HasText(text));
+    // The kind in another case; then a list padded to its column's width, whose scaled terms keep the ratio.
+    for (const char* formulas : {"replace(replace(Formula, 'LDL|', 'ldl|'), 'RF|', 'rf |')",
+                                 "iif(Code = 'RATIO', printf('%-40s', 'RF|CHOL*|HDL*'), Formula || '   ')"}) {
+        SCOPED_TRACE(formulas);
+        sql("DELETE FROM tbLabResultNormalValues WHERE RequestNum = '1001'");
+        sql(QString("UPDATE tbCoLabCalculation SET Formula = %1 WHERE Formula <> ''").arg(formulas));
+        openRequest("1001", [&] {
+            type("200\n150\n50\n\n\n");
+            printWhenShown("Laboratory Result");
+            press("Alt+P");
+        });
+        EXPECT_EQ(saved("1001"), "200/5.17 150/1.69 50/1.29 120/3.10 4/");
+        for (const char* text : {"LDL Cholesterol 120 mg/dL <130", "Cholesterol/HDL Ratio 4"})
+            EXPECT_THAT(printed, HasText(text));
+    }
 }
 
 TEST_F(NormalValues, OnlyAChangedResultRewritesItsPartner)
