@@ -395,6 +395,21 @@ TEST_F(NormalValues, AnalysersReadingIsConvertedExactlyWhereTheWindowReadsANumbe
     }
 }
 
+TEST_F(NormalValues, ReadingThatCannotBeConvertedLeavesNoEarlierResultBesideIt)
+{
+    // A factor that is no number converts nothing, as it does for a typed result.
+    sql("UPDATE tbCoLabNormalValue SET Factor = '1,000' WHERE Code = 'WBC'");
+    sql("UPDATE tbLabInstrumentDLHemaResult SET ResultDate = '2026-03-14 09:00:00', Requestnum = NULL");
+    openRequest("1002", [&] {
+        type("\n\n\n7.2\n");
+        EXPECT_EQ(results(), "/ / / 7.2/ /");
+        answers = {QMessageBox::Yes};
+        press("F5 Return Return");
+        takeMessages();
+        EXPECT_EQ(results(), "114/11.4 0.35/35 4.21/4.21 /5.678 265/265");
+    });
+}
+
 TEST_F(NormalValues, OperatorPaddedWithBlanksConvertsAsThePlainOne)
 {
     // The glucose and, here, the white cells multiply their SI result by the factor: 18, and 1000 for a
