@@ -395,14 +395,17 @@ TEST_F(NormalValues, AnalysersReadingIsConvertedExactlyWhereTheWindowReadsANumbe
     }
 }
 
-TEST_F(NormalValues, ReadingThatCannotBeConvertedLeavesNoEarlierResultBesideIt)
+TEST_F(NormalValues, NumberThatTheFactorCannotConvertLeavesNoEarlierResultBesideIt)
 {
-    // A factor that is no number converts nothing, as it does for a typed result.
+    // A factor that is no number converts nothing, whether a result is typed in either unit or read from
+    // the analyser.
     sql("UPDATE tbCoLabNormalValue SET Factor = '1,000' WHERE Code = 'WBC'");
     sql("UPDATE tbLabInstrumentDLHemaResult SET ResultDate = '2026-03-14 09:00:00', Requestnum = NULL");
     openRequest("1002", [&] {
-        type("\n\n\n7.2\n");
-        EXPECT_EQ(results(), "/ / / 7.2/ /");
+        type("\n\n\n5678\n");
+        press("Up F8");
+        type("7.2\n");
+        EXPECT_EQ(results(), "/ / / /7.2 /");
         answers = {QMessageBox::Yes};
         press("F5 Return Return");
         takeMessages();
