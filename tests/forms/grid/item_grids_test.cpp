@@ -283,6 +283,21 @@ TEST_F(ItemGrids, ItemsListedOrSavedInAnySpellingAreFound)
               QStringList{"CRP|4"});
 }
 
+TEST_F(ItemGrids, PageHeadsItsColumnAsTheWindowDoesForAnyValueType)
+{
+    // The windows choose their layout by the exact value type, and the page follows them.
+    for (const auto& [valueType, heading] : {std::pair{"A", "Index Value"}, {"a", "Cut-Off Value"}}) {
+        SCOPED_TRACE(valueType);
+        sql(QString("UPDATE tbCoLabValues SET ValueType = '%1' WHERE Code = 'AHCV'").arg(valueType));
+        open("1102", "frmWithCutOff", [&, heading = heading] {
+            EXPECT_EQ(textIn("grdEntry[0,4]"), heading);
+            printWhenShown("Laboratory Result");
+            press("Alt+P");
+        });
+        EXPECT_THAT(printed, HasText(QString("Rate Note ") + heading));
+    }
+}
+
 TEST_F(ItemGrids, SeveralItemsOfOneRequestKeepTheirSummaryLinesAndAnyValueTypePrints)
 {
     sql("UPDATE tbCoLabValues SET FormType = '5', ValueType = 'Q' WHERE Code = 'TORCH'");
