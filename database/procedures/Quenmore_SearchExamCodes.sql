@@ -1,4 +1,5 @@
--- An item's sets of normal values whose description holds a text, those that fit the request's patient first.
+-- An item's sets of normal values whose description holds a text, those that fit the request's patient first,
+-- of the patient's sex in any spelling.
 CREATE PROCEDURE Quenmore_SearchExamCodes (@Filter, @ExamCode, @RequestNum) AS
 
 SELECT n.Code, v.Exam || ', ' || n.Description AS Description, n.sNValue, n.sMin, n.sMax, n.sUnit, n.CNValue, n.CMin,
@@ -6,6 +7,6 @@ SELECT n.Code, v.Exam || ', ' || n.Description AS Description, n.sNValue, n.sMin
 FROM tbCoLabNormalValue n
 JOIN tbCoLabValues v USING (Code)
 WHERE n.Code = @ExamCode AND instr(lower(n.Description), lower(@Filter)) > 0
-ORDER BY coalesce(n.Sex <> (SELECT Sex FROM tbLabMaster JOIN tbPatient USING (HospNum)
-                            WHERE RequestNum = @RequestNum), 0),
+ORDER BY coalesce(n.Sex COLLATE server <> (SELECT Sex FROM tbLabMaster JOIN tbPatient USING (HospNum)
+                                           WHERE RequestNum = @RequestNum), 0),
          n.Position;

@@ -59,7 +59,7 @@ CREATE TABLE tbLabMaster (
     RefNum        TEXT NOT NULL, -- the order, which may hold several requests
     ItemID        TEXT NOT NULL COLLATE server REFERENCES tbCoLabValues,
     SectionID     TEXT NOT NULL COLLATE server REFERENCES tbCoLabSection,
-    RequestStatus TEXT NOT NULL DEFAULT 'X', -- 'X' or '' pending, 'S' saved, 'V' verified, 'C' or 'R' withdrawn
+    RequestStatus TEXT NOT NULL COLLATE server DEFAULT 'X', -- 'X' or '' pending, 'S' saved, 'V' verified, 'C' or 'R' withdrawn
     RequestDate   TEXT NOT NULL,
     DoctorID      TEXT,
     PatientType   TEXT NOT NULL DEFAULT 'O',

@@ -1,7 +1,7 @@
 -- Culture and sensitivity.
 
 CREATE TABLE tbCoAntibiotic (
-    Code        TEXT PRIMARY KEY,
+    Code        TEXT PRIMARY KEY COLLATE server,
     Description TEXT NOT NULL COLLATE NOCASE,
     Status      TEXT NOT NULL COLLATE server DEFAULT 'A' -- 'A' is active
 );
@@ -22,7 +22,7 @@ CREATE TABLE tbLabResultCulture (
 -- The codes are saved before their result, so they hang on the request.
 CREATE TABLE tbLabResultCSCodes (
     RequestNum TEXT NOT NULL REFERENCES tbLabMaster,
-    Code       TEXT NOT NULL REFERENCES tbCoAntibiotic,
+    Code       TEXT NOT NULL COLLATE server REFERENCES tbCoAntibiotic,
     Organism   INTEGER NOT NULL CHECK (Organism BETWEEN 1 AND 4),
     Result     TEXT NOT NULL, -- S, I or R; with an asterisk it is not to be released
     Zone       TEXT,

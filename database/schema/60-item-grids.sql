@@ -2,7 +2,7 @@
 
 -- How an item starts out in its grid. An exam that lists no items is its own only item.
 CREATE TABLE tbCoLabGridItem (
-    Code         TEXT PRIMARY KEY REFERENCES tbCoLabValues,
+    Code         TEXT PRIMARY KEY COLLATE server REFERENCES tbCoLabValues,
     Unit         TEXT,
     DefaultValue TEXT,
     LowLimit     NUMERIC,
@@ -12,7 +12,7 @@ CREATE TABLE tbCoLabGridItem (
 
 CREATE TABLE tbLabResultCutOff (
     RequestNum   TEXT NOT NULL REFERENCES tbLabMaster,
-    ItemID       TEXT NOT NULL,
+    ItemID       TEXT NOT NULL COLLATE server,
     Position     INTEGER NOT NULL,
     ExamName     TEXT,
     PatientValue TEXT,
@@ -24,7 +24,7 @@ CREATE TABLE tbLabResultCutOff (
 
 CREATE TABLE tbLabResultIndividual (
     RequestNum   TEXT NOT NULL REFERENCES tbLabMaster,
-    ItemID       TEXT NOT NULL,
+    ItemID       TEXT NOT NULL COLLATE server,
     Line         INTEGER NOT NULL, -- tells a specific format's lines apart, which share one code; else 0
     Position     INTEGER,
     GridNumber   INTEGER,

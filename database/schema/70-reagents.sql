@@ -2,21 +2,21 @@
 
 -- A reagent system. The windows also call it a machine.
 CREATE TABLE TbCoLabReagents (
-    ReagentCode TEXT PRIMARY KEY,
+    ReagentCode TEXT PRIMARY KEY COLLATE server,
     Reagent     TEXT UNIQUE,
     LocationID  TEXT NOT NULL -- where its stock is kept
 );
 
 CREATE TABLE tbCoLabExamReagent (
-    ExamCode    TEXT NOT NULL REFERENCES tbCoLabValues,
-    ReagentCode TEXT NOT NULL REFERENCES TbCoLabReagents,
+    ExamCode    TEXT NOT NULL COLLATE server REFERENCES tbCoLabValues,
+    ReagentCode TEXT NOT NULL COLLATE server REFERENCES TbCoLabReagents,
     Quantity    REAL NOT NULL DEFAULT 1,
     PRIMARY KEY (ExamCode, ReagentCode)
 ) WITHOUT ROWID;
 
 -- The stock items that one test on a reagent system uses up.
 CREATE TABLE tbCoLabReagentItem (
-    MachineCode  TEXT NOT NULL REFERENCES TbCoLabReagents,
+    MachineCode  TEXT NOT NULL COLLATE server REFERENCES TbCoLabReagents,
     ItemCode     TEXT NOT NULL,
     ItemName     TEXT,
     Unit         TEXT,

@@ -11,14 +11,16 @@ namespace quenmore {
 namespace {
 
 /// How an exam's conventional result follows from its SI result. A server's fixed-width column pads the
-/// operator with blanks, so those do not count, and an operator of blanks alone is none.
+/// operator with blanks, so those do not count, and an operator of blanks alone is none. The analyser's
+/// procedure reads it alike.
 enum class Operator { None, Multiplies, Divides };
 
 Operator operatorOf(const QString& examCode)
 {
     const auto exam = cnLab().firstRow(procedure("sp_LabLoadExamEntry", examCode));
-    const QString text = exam ? (*exam)["Operator"].text().trimmed() : QString();
-    return text.isEmpty() ? Operator::None : text == "*" ? Operator::Multiplies : Operator::Divides;
+    const QString stored = exam ? (*exam)["Operator"].text() : QString();
+    const QStringView text = withoutBlanks(stored);
+    return text.isEmpty() ? Operator::None : text == u"*" ? Operator::Multiplies : Operator::Divides;
 }
 
 /// A converted result that no double holds is refused, rather than written as "inf".
@@ -100,7 +102,7 @@ QString Compute_FormulaResults(const GridTexts& grd, int ValueCol, const QString
 {
     if (isBlank(Formula))
         return {};
-    const QStringList parts = Formula.split('|');
+    const QStringList parts = listElements(Formula);
     const QString kind = parts.front().trimmed();
     // Every term is looked at, even those that the kind does not use: one that is no number spoils the
     // result.

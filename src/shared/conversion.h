@@ -43,10 +43,11 @@ private:
         rowsByCode_; // by `codeKey`, so that no term walks the grid
 };
 
-/// Computes "LDL|total|hdl|triglycerides" or "RF|dividend|divisor", the kind compared as a code, from the
-/// rows with those exam codes. A code that ends in "/" or "*" stands for its value divided or multiplied by
-/// its factor. Empty if a value is missing, or if a row of any term holds no number; 0 for another kind whose
-/// terms are all numbers. Throws `TooLarge` where no double holds the result or a term of it.
+/// Computes "LDL|total|hdl|triglycerides" or "RF|dividend|divisor", the kind and each term read as codes,
+/// blanks at their end not counting, from the rows with those exam codes. A code that ends in "/" or "*"
+/// stands for its value divided or multiplied by its factor. Empty if a value is missing, or if a row of any
+/// term holds no number; 0 for another kind whose terms are all numbers. Throws `TooLarge` where no double
+/// holds the result or a term of it.
 QString Compute_FormulaResults(const GridTexts& grd, int ValueCol, const QString& Formula, int CodeCol,
                                int FactorCol);
 

@@ -193,7 +193,8 @@ void AnalyserPanel::useResults()
     if (!showMessage("Are you sure you want to use this sample number?", MessageStyle::YesNo))
         return items_.Recalc_Formulas();
 
-    // Converting can fail, so all of it is done before the first cell changes.
+    // Converting can fail, so all of it is done before the first cell changes. A reading replaces both
+    // results of its row: one that a factor cannot convert has no SI result, as from the host's sample.
     const auto pairs = matches();
     QStringList siResults;
     for (const auto& [downloaded, row] : pairs) {
@@ -201,7 +202,7 @@ void AnalyserPanel::useResults()
         const auto si = parseNumber(value) ? convertBack(items_.cell(row, item::Factor), value,
                                                          items_.cell(row, item::ExamCode))
                                            : value;
-        siResults << si.value_or(items_.cell(row, item::sResult));
+        siResults << si.value_or(QString());
     }
     for (const auto& [downloaded, row] : pairs) {
         const QString value = msfgDLresult->cell(downloaded, Reading);

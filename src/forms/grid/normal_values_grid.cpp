@@ -227,13 +227,15 @@ void NormalValuesGrid::convertRow(int row, int column, QStringList& failures)
     }
 }
 
+/// A number that the factor cannot convert stands alone: the partner that it had belongs to another value.
 void NormalValuesGrid::convertFrom(int row, int column)
 {
     if (column == item::sResult)
         setCell(row, item::CResult, conventionalFor(row, cell(row, item::sResult)));
-    else if (const auto si =
-                 convertBack(cell(row, item::Factor), cell(row, column), cell(row, item::ExamCode)))
-        setCell(row, item::sResult, *si);
+    else if (parseNumber(cell(row, column)))
+        setCell(row, item::sResult,
+                convertBack(cell(row, item::Factor), cell(row, column), cell(row, item::ExamCode))
+                    .value_or(QString()));
 }
 
 /// Beside a result that is no number a remark can stay, but a number cannot.

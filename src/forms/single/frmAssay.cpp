@@ -1,5 +1,7 @@
 #include "forms/single/frmAssay.h"
 
+#include "platform/text/strings.h"
+
 namespace quenmore {
 namespace {
 
@@ -45,7 +47,7 @@ frmAssay::frmAssay()
                      hormoneReceptorSection("PROGESTERONE RECEPTOR ASSAY", 5), stretch, legend()));
     QGroupBox* her2 = frame("fraSub(1)", {}, column(her2Section(), stretch, legend()));
     QTabWidget* SSTab1 = pages("SSTab1", {{"Screen 1", hormones}, {"Screen 2", her2}});
-    const int offered = request().strExamCode == her2ExamCode ? 1 : 0;
+    const int offered = sameCode(request().strExamCode, her2ExamCode) ? 1 : 0;
     SSTab1->setCurrentIndex(offered);
     SSTab1->setTabEnabled(1 - offered, false);
     setBody(column(headerFrame({{txtAccNum, txtMethod, reported}, {submitted, lra, finished}}),

@@ -63,7 +63,7 @@ public:
     {
         static const QRegularExpression syntax(
             R"(^(?<name>[\w.]+)(?:\[(?<element>\d+)(?<rest>\.\.)?\])?(?::(?<format>date|datetime))?)"
-            R"((?:(?<test>!?[=~])(?<operand>.*))?$)");
+            R"((?:(?<test>!?(?:==|[=~]))(?<operand>.*))?$)");
         const QString name = QString::fromStdString(tag);
         if (const auto table = source_.tables.find(name.toLower()); table != source_.tables.end())
             return listOf(table->second);
@@ -96,8 +96,10 @@ public:
         const QString operand = match.captured("operand");
         const auto passes = [&](const QString& value) {
             const QString text = shown(value);
-            return (test.endsWith('=') ? sameCode(text, operand) : text.contains(operand)) !=
-                   test.startsWith('!');
+            const bool holds = test.endsWith(u"==") ? text == operand
+                               : test.endsWith('=') ? sameCode(text, operand)
+                                                    : text.contains(operand);
+            return holds != test.startsWith('!');
         };
         return &kept_.emplace_back(std::ranges::any_of(valuesOf(match.captured("name")), passes));
     }

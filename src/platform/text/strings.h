@@ -27,6 +27,15 @@ inline QStringView withoutPadding(QStringView code)
     return code;
 }
 
+/// A text without the blanks on either side, as the embedded database's trim() takes them off: other white
+/// space is part of the text.
+inline QStringView withoutBlanks(QStringView text)
+{
+    while (text.startsWith(u' '))
+        text = text.sliced(1);
+    return withoutPadding(text);
+}
+
 /// Orders two codes as the server's usual collation does: blanks at their end and the case of their letters
 /// do not count. The embedded database's `server` collation is this same order.
 inline int compareCodes(QStringView one, QStringView other)

@@ -221,18 +221,18 @@ TEST_F(ItemGrids, ExamsKeepSharingTheirGridWhenTheSameTimesAreWrittenWithMillise
 TEST_F(ItemGrids, AnItemListedTwiceIsShownOnceSoThatNoTypedResultIsLost)
 {
     const struct {
-        const char *request, *window, *grid, *exam, *item, *stored;
+        const char *request, *window, *grid, *exam, *item, *stored, *listedAgainAs;
     } cases[] = {
         {"1205", "frmNVExams", "ExamEntry", "PBS", "PBSR",
-         "SELECT ItemID, ResultText FROM tbLabResultIndividual"},
+         "SELECT ItemID, ResultText FROM tbLabResultIndividual", "PBSR"},
         {"1103", "frmWithCutOff", "grdEntry", "TORCH", "TOXO",
-         "SELECT ItemID, PatientValue FROM tbLabResultCutOff"},
+         "SELECT ItemID, PatientValue FROM tbLabResultCutOff", "toxo  "},
         {"1202", "frmNVExams", "ExamEntry", "LYMPH", "CD4P",
-         "SELECT ItemID, ResultText FROM tbLabResultIndividual"},
+         "SELECT ItemID, ResultText FROM tbLabResultIndividual", "cd4p"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.request);
-        sql(QString("INSERT INTO tbCoLabExamItem VALUES ('%1', 4, '%2')").arg(each.exam, each.item));
+        sql(QString("INSERT INTO tbCoLabExamItem VALUES ('%1', 4, '%2')").arg(each.exam, each.listedAgainAs));
         QStringList typed;
         open(each.request, each.window, [&] {
             const auto& grid = control<Grid>(each.grid);
@@ -251,6 +251,50 @@ TEST_F(ItemGrids, AnItemListedTwiceIsShownOnceSoThatNoTypedResultIsLost)
         EXPECT_EQ(
             sql(QString("SELECT count(*) FROM tbLabResultSummary WHERE RequestNum = '%1'").arg(each.request)),
             QStringList{QString::number(typed.size())});
+    }
+}
+
+TEST_F(ItemGrids, ItemsListedOrSavedInAnySpellingAreFound)
+{
+    // An exam's list of items in another case or padded by the server: each item has its row.
+    sql("UPDATE tbCoLabExamItem SET ItemCode = 'cd8p  ' WHERE ItemCode = 'CD8P'");
+    sql("UPDATE tbCoLabExamItem SET ItemCode = 'Rubg' WHERE ItemCode = 'RUBG'");
+    for (const auto& [request, window, grid, label] :
+         {std::tuple{"1202", "frmNVExams", "ExamEntry", "CD8 Cytotoxic T Cells"},
+          {"1103", "frmWithCutOff", "grdEntry", "Rubella IgG"}}) {
+        SCOPED_TRACE(request);
+        open(request, window,
+             [&, grid = grid, label = label] { EXPECT_EQ(textIn(QString("%1[2,1]").arg(grid)), label); });
+    }
+
+    // A saved result whose item is so spelt is shown, flagged, and replaced by the next save.
+    open("1204", "frmNVExams", [&] {
+        fill("ExamEntry[1,2]", "7.5");
+        press("Alt+S");
+    });
+    sql("UPDATE tbLabResultIndividual SET ItemID = 'crp ' WHERE RequestNum = '1204'");
+    open("1204", "frmNVExams", [&] {
+        EXPECT_EQ(textIn("ExamEntry[1,2]") + ' ' + textIn("ExamEntry[1,4]"), "7.5 HIGH");
+        fill("ExamEntry[1,2]", "4");
+        press("Alt+S");
+    });
+    EXPECT_EQ(sql("SELECT ItemID || '|' || coalesce(ResultNumber, ResultText) FROM tbLabResultIndividual "
+                  "WHERE RequestNum = '1204'"),
+              QStringList{"CRP|4"});
+}
+
+TEST_F(ItemGrids, PageHeadsItsColumnAsTheWindowDoesForAnyValueType)
+{
+    // The windows choose their layout by the exact value type, and the page follows them.
+    for (const auto& [valueType, heading] : {std::pair{"A", "Index Value"}, {"a", "Cut-Off Value"}}) {
+        SCOPED_TRACE(valueType);
+        sql(QString("UPDATE tbCoLabValues SET ValueType = '%1' WHERE Code = 'AHCV'").arg(valueType));
+        open("1102", "frmWithCutOff", [&, heading = heading] {
+            EXPECT_EQ(textIn("grdEntry[0,4]"), heading);
+            printWhenShown("Laboratory Result");
+            press("Alt+P");
+        });
+        EXPECT_THAT(printed, HasText(QString("Rate Note ") + heading));
     }
 }
 

@@ -80,17 +80,23 @@ TEST_F(NormalValues, PanelGoesInFromTheKeyboardAndFormulasFollowAnUnfinishedEntr
               "  Total Cholesterol=200 (<200 mg/dL)5.17 (<5.17 mmol/L)");
 }
 
-TEST_F(NormalValues, FormulaKindIsReadAsACode)
+TEST_F(NormalValues, FormulaIsReadAsCodes)
 {
-    sql("UPDATE tbCoLabCalculation SET Formula = replace(replace(Formula, 'LDL|', 'ldl|'), 'RF|', 'rf |')");
-    openRequest("1001", [&] {
-        type("200\n150\n50\n\n\n");
-        printWhenShown("Laboratory Result");
-        press("Alt+P");
-    });
-    EXPECT_EQ(saved("1001"), "200/5.17 150/1.69 50/1.29 120/3.10 4/");
-    for (const char* text : {"LDL Cholesterol 120 mg/dL <130", "Cholesterol/HDL Ratio 4"})
-        EXPECT_THAT(printed, HasText(text));
+    // The kind in another case; then a list padded to its column's width, whose scaled terms keep the ratio.
+    for (const char* formulas : {"replace(replace(Formula, 'LDL|', 'ldl|'), 'RF|', 'rf |')",
+                                 "iif(Code = 'RATIO', printf('%-40s', 'RF|CHOL*|HDL*'), Formula || '   ')"}) {
+        SCOPED_TRACE(formulas);
+        sql("DELETE FROM tbLabResultNormalValues WHERE RequestNum = '1001'");
+        sql(QString("UPDATE tbCoLabCalculation SET Formula = %1 WHERE Formula <> ''").arg(formulas));
+        openRequest("1001", [&] {
+            type("200\n150\n50\n\n\n");
+            printWhenShown("Laboratory Result");
+            press("Alt+P");
+        });
+        EXPECT_EQ(saved("1001"), "200/5.17 150/1.69 50/1.29 120/3.10 4/");
+        for (const char* text : {"LDL Cholesterol 120 mg/dL <130", "Cholesterol/HDL Ratio 4"})
+            EXPECT_THAT(printed, HasText(text));
+    }
 }
 
 TEST_F(NormalValues, OnlyAChangedResultRewritesItsPartner)
@@ -328,10 +334,10 @@ TEST_F(NormalValues, HostsSampleLoadsOnceAndIsMarkedOnlyAfterASave)
     EXPECT_EQ(analyserStatus(), QStringList{"1|1002"});
 }
 
-TEST_F(NormalValues, HostsSampleIsConvertedExactlyWhereTheWindowReadsANumber)
+TEST_F(NormalValues, AnalysersReadingIsConvertedExactlyWhereTheWindowReadsANumber)
 {
     // Hemoglobin's SI result is ten times its reading; white cells are read per µL here, so that the SI
-    // result is the reading divided by 1000.
+    // result is the reading divided by 1000. The host's sample and the one used from the panel alike.
     sql("UPDATE tbCoLabCalculation SET Operator = '*' WHERE Code = 'WBC'");
     const QString tooLarge = "1.7976931348623157E308";
     const struct {
@@ -353,32 +359,65 @@ TEST_F(NormalValues, HostsSampleIsConvertedExactlyWhereTheWindowReadsANumber)
          "48|Quenmore|The result " + tooLarge + " is too large to be converted to the other unit."},
     };
     for (const auto& each : cases) {
-        SCOPED_TRACE(QString("%1 '%2' factor '%3'").arg(each.code, each.reading, each.factor).toStdString());
-        sql("DELETE FROM tbLabResultNormalValues WHERE RequestNum = '1002'");
-        sql("UPDATE tbLabInstrumentDLHemaResult SET Status = '0', Result = CASE reserve10 WHEN '" +
-            QString(each.code) + "' THEN '" + each.reading + "' ELSE Result END");
-        sql("UPDATE tbCoLabNormalValue SET Factor = CASE Code WHEN '" + QString(each.code) + "' THEN '" +
-            each.factor + "' WHEN 'HGB' THEN '10' ELSE '1' END WHERE Code IN ('HGB', 'WBC')");
-        hostNamesSample("S-100");
-        openRequest("1002", [&] {
-            const QStringList loading = takeMessages();
-            if (!each.refusal.isEmpty()) {
-                EXPECT_EQ(loading, QStringList{each.refusal});
-                EXPECT_EQ(results(), "/ / / / /");
-                return;
-            }
-            EXPECT_EQ(loading, QStringList());
-            answers = {QMessageBox::Yes};
-            press("Alt+S");
-            takeMessages();
-            answers.clear();
-        });
-        EXPECT_EQ(sql(QString("SELECT sResult FROM tbLabResultNormalValues "
-                              "WHERE RequestNum = '1002' AND ExamCode = '%1'")
-                          .arg(each.code))
-                      .join(' '),
-                  each.stored);
+        for (const bool fromPanel : {false, true}) {
+            SCOPED_TRACE(QString("%1 '%2' factor '%3'%4")
+                             .arg(each.code, each.reading, each.factor, fromPanel ? " from the panel" : "")
+                             .toStdString());
+            sql("DELETE FROM tbLabResultNormalValues WHERE RequestNum = '1002'");
+            sql("DELETE FROM tbLabResult WHERE RequestNum = '1002'");
+            sql("UPDATE tbLabInstrumentDLHemaResult SET Status = '0', Result = CASE reserve10 WHEN '" +
+                QString(each.code) + "' THEN '" + each.reading +
+                "' ELSE Result END, ResultDate = '2026-03-14 09:00:00'");
+            sql("UPDATE tbCoLabNormalValue SET Factor = CASE Code WHEN '" + QString(each.code) + "' THEN '" +
+                each.factor + "' WHEN 'HGB' THEN '10' ELSE '1' END WHERE Code IN ('HGB', 'WBC')");
+            hostNamesSample(fromPanel ? "" : "S-100");
+            openRequest("1002", [&] {
+                if (fromPanel) {
+                    answers = {QMessageBox::Yes};
+                    press("F5 Return Return"); // select the sample, use its results
+                }
+                QStringList loading = takeMessages();
+                if (fromPanel) {
+                    EXPECT_EQ(loading.value(0),
+                              "68|Quenmore|Are you sure you want to use this sample number?");
+                    loading.removeFirst();
+                }
+                if (!each.refusal.isEmpty()) {
+                    EXPECT_EQ(loading, QStringList{each.refusal});
+                    EXPECT_EQ(results(), "/ / / / /");
+                    return;
+                }
+                EXPECT_EQ(loading, QStringList());
+                answers = {QMessageBox::Yes};
+                press("Alt+S");
+                takeMessages();
+                answers.clear();
+            });
+            EXPECT_EQ(sql(QString("SELECT sResult FROM tbLabResultNormalValues "
+                                  "WHERE RequestNum = '1002' AND ExamCode = '%1'")
+                              .arg(each.code))
+                          .join(' '),
+                      each.stored);
+        }
     }
+}
+
+TEST_F(NormalValues, NumberThatTheFactorCannotConvertLeavesNoEarlierResultBesideIt)
+{
+    // A factor that is no number converts nothing, whether a result is typed in either unit or read from
+    // the analyser.
+    sql("UPDATE tbCoLabNormalValue SET Factor = '1,000' WHERE Code = 'WBC'");
+    sql("UPDATE tbLabInstrumentDLHemaResult SET ResultDate = '2026-03-14 09:00:00', Requestnum = NULL");
+    openRequest("1002", [&] {
+        type("\n\n\n5678\n");
+        press("Up F8");
+        type("7.2\n");
+        EXPECT_EQ(results(), "/ / / /7.2 /");
+        answers = {QMessageBox::Yes};
+        press("F5 Return Return");
+        takeMessages();
+        EXPECT_EQ(results(), "114/11.4 0.35/35 4.21/4.21 /5.678 265/265");
+    });
 }
 
 TEST_F(NormalValues, OperatorPaddedWithBlanksConvertsAsThePlainOne)
@@ -438,6 +477,31 @@ TEST_F(NormalValues, OperatorOfBlanksCountsAsNone)
     });
 }
 
+TEST_F(NormalValues, OperatorIsReadAlikeByTheWindowAndTheAnalysersProcedure)
+{
+    // Only blanks pad a server's column; an operator with a tab in it is another operator than '*', here and
+    // in the procedure that converts the analyser's reading alike: the SI result is the count times 1000.
+    sql("UPDATE tbCoLabNormalValue SET Factor = '1000' WHERE Code = 'WBC'");
+    sql("UPDATE tbCoLabCalculation SET Operator = '*' || char(9) WHERE Code = 'WBC'");
+    const auto save = [&] {
+        answers = {QMessageBox::Yes};
+        press("Alt+S");
+        takeMessages();
+        answers.clear();
+    };
+    openRequest("1002", [&] {
+        type("\n\n\n5678000\n");
+        save();
+    });
+    EXPECT_EQ(saved("1002"), "/ / / 5678000/5678.00 /");
+
+    sql("DELETE FROM tbLabResultNormalValues WHERE RequestNum = '1002'");
+    sql("UPDATE tbLabInstrumentDLHemaResult SET Status = '0', Result = iif(reserve10 = 'WBC', '5678', Result)");
+    hostNamesSample("S-100");
+    openRequest("1002", save);
+    EXPECT_THAT(saved("1002"), HasText(" 5678000/5678 "));
+}
+
 TEST_F(NormalValues, PanelsSampleIsUsedAndPrintedBesideTheEarlierCount)
 {
     sql("UPDATE tbLabInstrumentDLHemaResult SET ResultDate = '2026-03-14 09:00:00', Requestnum = NULL");
@@ -493,6 +557,36 @@ TEST_F(NormalValues, PatientsSexFindsItsNormalValuesInAnySpelling)
             QStringList{"241|120-160|g/L|24.10|12-16|g/dL"});
         EXPECT_THAT(printed, HasText("Hemoglobin 241 g/L 120-160"));
         EXPECT_THAT(printed, HasText("Hemoglobin 24.10 g/dL 12-16"));
+    }
+}
+
+TEST_F(NormalValues, SearchListsTheSetsOfThePatientsSexFirstInAnySpelling)
+{
+    // 1002's haemoglobin has a set for women first and one for men second; Enter takes the first listed.
+    for (const auto& [patient, normalValue] : {std::pair{"m", "M"}, {"M ", "M"}, {"M", "m "}}) {
+        SCOPED_TRACE(QString("patient '%1', normal value '%2'").arg(patient, normalValue));
+        sql(QString("UPDATE tbPatient SET Sex = '%1' WHERE HospNum = '100418'").arg(patient));
+        sql(QString("UPDATE tbCoLabNormalValue SET Sex = '%1' WHERE Sex IN ('M', 'm ')").arg(normalValue));
+        openRequest("1002", [&] {
+            EXPECT_EQ(textIn("grdEntry[1,4]"), "135-175");
+            whenShown("frmSearch", [&] { press("Return"); });
+            press("F4");
+            EXPECT_EQ(textIn("grdEntry[1,4]") + ' ' + textIn("grdEntry[1,9]"), "135-175 13.5-17.5");
+        });
+    }
+}
+
+TEST_F(NormalValues, RequestsStatusInAnySpellingIsMovedOnBySaveAndVerify)
+{
+    for (const auto& [status, keys, after] :
+         {std::tuple{"x", "Alt+S", "S"}, {"x", "Alt+V", "V"}, {"s", "Alt+V", "V"}}) {
+        SCOPED_TRACE(QString("'%1' %2").arg(status, keys));
+        sql(QString("UPDATE tbLabMaster SET RequestStatus = '%1' WHERE RequestNum = '1003'").arg(status));
+        openRequest("1003", [&] {
+            type("5.5\n");
+            press(keys);
+        });
+        EXPECT_EQ(sql("SELECT RequestStatus FROM tbLabMaster WHERE RequestNum = '1003'"), QStringList{after});
     }
 }
 

@@ -90,6 +90,20 @@ TEST_F(Reagents, TheChosenReagentsItemsArePostedOnce)
     });
 }
 
+TEST_F(Reagents, AnExamsReagentsAndTheirItemsAreFoundByCodesInAnySpelling)
+{
+    sql("UPDATE tbCoLabExamReagent SET ExamCode = lower(ExamCode) || '  ', ReagentCode = lower(ReagentCode)");
+    sql("UPDATE tbCoLabReagentItem SET MachineCode = MachineCode || ' '");
+    Get_ReagentInfo("AHCV");
+    withPanel<ReagentPanel>("1102", [&](ReagentPanel& panel) {
+        panel.LoadReagents();
+        EXPECT_EQ(takeMessages(), moreThanOne);
+        control<QComboBox>("cboReagent").setCurrentIndex(0);
+        panel.LookupReagentCode();
+        EXPECT_EQ(rowsOf("grdReagent").size(), 2);
+    });
+}
+
 TEST_F(Reagents, ABadQuantityFailsAndAnUnknownReagentPostsNothing)
 {
     Get_ReagentInfo("HBSAG");

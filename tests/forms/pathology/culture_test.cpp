@@ -171,7 +171,9 @@ TEST_F(Culture, CodesInAnySpellingListAndPrintAsTheirPlainTwins)
     } results[] = {{"AMK", "S ", "Amikacin S - Sensitive"},
                    {"AMP", "s", "Ampicillin s - Sensitive"},
                    {"AMC", "i", "Amoxicillin-Clavulanate i - Intermediate"},
-                   {"CIP", "R ", "Ciprofloxacin R - Resistant"}};
+                   {"CIP", "R ", "Ciprofloxacin R - Resistant"},
+                   {"gen", "S", "Gentamicin S - Sensitive"},
+                   {"ERY   ", "R", "Erythromycin R - Resistant"}};
     for (const auto& [code, result, printed] : results)
         sql(QString("INSERT INTO tbLabResultCSCodes VALUES ('4001', '%1', 1, '%2', '')").arg(code, result));
 
@@ -191,6 +193,7 @@ TEST_F(Culture, CodesInAnySpellingListAndPrintAsTheirPlainTwins)
         EXPECT_THAT(listed, Not(testing::Contains("Cephalothin")));
         for (const auto& each : results)
             EXPECT_THAT(printed, HasText(each.printed));
+        EXPECT_EQ(sql("SELECT count(*) FROM tbLabResultCSCodes WHERE RequestNum = '4001'"), QStringList{"6"});
     }
 }
 

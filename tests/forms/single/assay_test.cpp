@@ -81,6 +81,15 @@ TEST_F(Assay, OnlyTheExamsOwnPageIsEnteredAndPrinted)
     }
 }
 
+TEST_F(Assay, HerTwoExamPaddedByTheServerOpensOnItsOwnPage)
+{
+    sql("UPDATE tbCoLabValues SET Code = '464   ' WHERE Code = '464'"); // a char(6) column
+    open("2005", "frmAssay", [&] {
+        type("SP-1\n");
+        EXPECT_EQ(focus(), "txtResult(14)");
+    });
+}
+
 TEST_F(Assay, FunctionKeysReplaceTheTextAndRemarksAreInCapitals)
 {
     open("2005", "frmAssay", [&] {
