@@ -45,6 +45,15 @@ protected:
         return rows.join(' ');
     }
 
+    /// Saves, answering Yes to whatever the save asks.
+    void saveAnsweringYes()
+    {
+        answers = {QMessageBox::Yes};
+        press("Alt+S");
+        takeMessages();
+        answers.clear();
+    }
+
     QString saved(const QString& request) const
     {
         return sql("SELECT sResult || '/' || CResult FROM tbLabResultNormalValues WHERE RequestNum = '" +
@@ -424,12 +433,6 @@ TEST_F(NormalValues, OperatorPaddedWithBlanksConvertsAsThePlainOne)
 {
     // The glucose and, here, the white cells multiply their SI result by the factor: 18, and 1000 for a
     // count per µL. A result that looks impossible is saved all the same, so that a wrong one shows.
-    const auto save = [&] {
-        answers = {QMessageBox::Yes};
-        press("Alt+S");
-        takeMessages();
-        answers.clear();
-    };
     sql("UPDATE tbCoLabNormalValue SET Factor = '1000' WHERE Code = 'WBC'");
     for (const QString padded : {"* ", " *", "*   "}) {
         SCOPED_TRACE(("'" + padded + "'").toStdString());
@@ -449,19 +452,19 @@ TEST_F(NormalValues, OperatorPaddedWithBlanksConvertsAsThePlainOne)
         openRequest("1003", [&] {
             press("F8");
             type("99\n");
-            save();
+            saveAnsweringYes();
         });
         EXPECT_EQ(saved("1003"), "5.5/99");
 
         openRequest("1002", [&] {
             type("\n\n\n5.678\n");
-            save();
+            saveAnsweringYes();
         });
         EXPECT_EQ(saved("1002"), "/ / / 5.678/5678.00 /");
 
         sql("DELETE FROM tbLabResultNormalValues WHERE RequestNum = '1002'");
         hostNamesSample("S-100");
-        openRequest("1002", save);
+        openRequest("1002", [&] { saveAnsweringYes(); });
         EXPECT_THAT(saved("1002"), HasText(" 5.68/5678 "));
     }
 }
@@ -483,22 +486,16 @@ TEST_F(NormalValues, OperatorIsReadAlikeByTheWindowAndTheAnalysersProcedure)
     // in the procedure that converts the analyser's reading alike: the SI result is the count times 1000.
     sql("UPDATE tbCoLabNormalValue SET Factor = '1000' WHERE Code = 'WBC'");
     sql("UPDATE tbCoLabCalculation SET Operator = '*' || char(9) WHERE Code = 'WBC'");
-    const auto save = [&] {
-        answers = {QMessageBox::Yes};
-        press("Alt+S");
-        takeMessages();
-        answers.clear();
-    };
     openRequest("1002", [&] {
         type("\n\n\n5678000\n");
-        save();
+        saveAnsweringYes();
     });
     EXPECT_EQ(saved("1002"), "/ / / 5678000/5678.00 /");
 
     sql("DELETE FROM tbLabResultNormalValues WHERE RequestNum = '1002'");
     sql("UPDATE tbLabInstrumentDLHemaResult SET Status = '0', Result = iif(reserve10 = 'WBC', '5678', Result)");
     hostNamesSample("S-100");
-    openRequest("1002", save);
+    openRequest("1002", [&] { saveAnsweringYes(); });
     EXPECT_THAT(saved("1002"), HasText(" 5678000/5678 "));
 }
 
