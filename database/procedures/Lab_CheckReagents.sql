@@ -3,6 +3,6 @@ CREATE PROCEDURE Lab_CheckReagents (@RefNum, @Document) AS
 
 SELECT r.Reagent AS MachineDescription
 FROM tbStockCard s
-LEFT JOIN TbCoLabReagents r ON r.ReagentCode = substr(s.Account, 2)
+LEFT JOIN TbCoLabReagents r ON sameCode(r.ReagentCode, substr(s.Account, 2))
 WHERE s.RefNum = @RefNum AND s.Document = @Document
 GROUP BY s.Account;

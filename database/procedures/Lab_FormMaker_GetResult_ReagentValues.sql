@@ -3,7 +3,7 @@ CREATE PROCEDURE Lab_FormMaker_GetResult_ReagentValues (@RequestNum) AS
 
 SELECT r.*, v.Exam AS ExamName, c.Formula
 FROM tbLabResultNormalValues r
-JOIN tbCoLabValues v ON v.Code = r.ExamCode
-LEFT JOIN tbCoLabCalculation c ON c.Code = r.ExamCode
+JOIN tbCoLabValues v ON sameCode(v.Code, r.ExamCode)
+LEFT JOIN tbCoLabCalculation c ON sameCode(c.Code, r.ExamCode)
 WHERE r.RequestNum = @RequestNum
 ORDER BY r.Position;

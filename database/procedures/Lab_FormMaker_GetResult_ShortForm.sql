@@ -7,8 +7,8 @@ SELECT r.ItemID AS ExamId, iif(r.GridNumber IS NULL, v.Exam, r.Label) AS Exam,
        r.Remarks, r.RequestNum
 FROM vwGridRequest g
 JOIN tbLabResultIndividual r ON r.RequestNum = g.MemberNum
-LEFT JOIN tbCoLabValues v ON v.Code = r.ItemID
-LEFT JOIN tbCoLabGridItem item ON item.Code = r.ItemID
+LEFT JOIN tbCoLabValues v ON sameCode(v.Code, r.ItemID)
+LEFT JOIN tbCoLabGridItem item ON sameCode(item.Code, r.ItemID)
 WHERE g.RequestNum = @RequestNum AND (r.GridNumber IS NULL OR r.GridNumber = iif(@EntryMode = 4, 2, 1))
 ORDER BY r.RequestNum, r.Position,
-         (SELECT min(Position) FROM tbCoLabExamItem WHERE ExamCode = g.ItemID AND ItemCode = r.ItemID);
+         (SELECT min(Position) FROM tbCoLabExamItem WHERE sameCode(ExamCode, g.ItemID) AND sameCode(ItemCode, r.ItemID));

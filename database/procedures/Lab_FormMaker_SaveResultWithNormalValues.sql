@@ -7,7 +7,9 @@ CREATE PROCEDURE Lab_FormMaker_SaveResultWithNormalValues (
 
 EXEC Store_ResultHeader @RequestNum, @AccessionNum, @Submitted, @LRATime, @Finished, @Method, @Remarks;
 
-INSERT OR REPLACE INTO tbLabResultNormalValues
+DELETE FROM tbLabResultNormalValues WHERE RequestNum = @RequestNum AND sameCode(ExamCode, @ExamCode);
+
+INSERT INTO tbLabResultNormalValues
 VALUES (@RequestNum, @ExamCode, @sResult, @sNValue, @sUnit, @sMin, @sMax, @CResult, @CNValue, @CUnit, @CMin, @CMax,
         @Factor, @FormType, @Position);
 
@@ -17,4 +19,4 @@ VALUES (@RequestNum, @LogbookRef, @EmployeeCode, @Submitted, @LRATime, @Accessio
         iif(@Verify = 'Y', @EmployeeCode, NULL), iif(@Verify = 'Y', getdate(), NULL))
 ON CONFLICT DO UPDATE SET VerifiedBy = excluded.VerifiedBy, VerifiedAt = excluded.VerifiedAt WHERE @Verify = 'Y';
 
-UPDATE tbLabMaster SET RequestStatus = 'V' WHERE @Verify = 'Y' AND RequestNum = @RequestNum AND RequestStatus = 'S';
+UPDATE tbLabMaster SET RequestStatus = 'V' WHERE @Verify = 'Y' AND RequestNum = @RequestNum AND RequestStatus = 'S' COLLATE server;

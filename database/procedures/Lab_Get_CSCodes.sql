@@ -8,7 +8,7 @@ SELECT a.Code, a.Description,
        max(c.Result) FILTER (WHERE c.Organism = 3) AS Result3, max(c.Zone) FILTER (WHERE c.Organism = 3) AS Zone3,
        max(c.Result) FILTER (WHERE c.Organism = 4) AS Result4, max(c.Zone) FILTER (WHERE c.Organism = 4) AS Zone4
 FROM tbCoAntibiotic a
-LEFT JOIN tbLabResultCSCodes c ON c.RequestNum = @RequestNum AND c.Code = a.Code
-WHERE a.Status = 'A' OR c.Code IS NOT NULL
+LEFT JOIN tbLabResultCSCodes c ON c.RequestNum = @RequestNum AND sameCode(c.Code, a.Code)
+WHERE a.Status = 'A' COLLATE server OR c.Code IS NOT NULL
 GROUP BY a.Code
 ORDER BY a.Description;

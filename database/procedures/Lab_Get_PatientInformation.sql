@@ -12,14 +12,14 @@ SELECT m.HospNum, m.IDNum, p.PatientName, p.Sex, p.Age, p.CivilStatus, m.RoomID,
        v.WithReagent, m.PatientType, r.Method, coalesce(x.BloodType, p.BloodType) AS BloodType,
        r.DateFinished, p.Address
 FROM tbLabMaster m
-JOIN tbPatient p ON p.HospNum = m.HospNum
-JOIN tbCoLabValues v ON v.Code = m.ItemID
-JOIN tbCoLabSection s ON s.SectionID = m.SectionID
+JOIN tbPatient p ON sameCode(p.HospNum, m.HospNum)
+JOIN tbCoLabValues v ON sameCode(v.Code, m.ItemID)
+JOIN tbCoLabSection s ON sameCode(s.SectionID, m.SectionID)
 LEFT JOIN tbLabResult r ON r.RequestNum = m.RequestNum
 LEFT JOIN tbLabResultCrossmatch x ON x.RequestNum = m.RequestNum
-LEFT JOIN tbCoDoctor doctor ON doctor.DoctorID = m.DoctorID
-LEFT JOIN tbCoDoctor pathologist ON pathologist.DoctorID = s.PathologistID
-LEFT JOIN tbCoDoctor reader ON reader.DoctorID = m.ReaderID
-LEFT JOIN tbCoDoctor physician ON physician.DoctorID = m.PhysicianID
-LEFT JOIN tbCoDoctor resident ON resident.DoctorID = m.ResidentID
+LEFT JOIN tbCoDoctor doctor ON sameCode(doctor.DoctorID, m.DoctorID)
+LEFT JOIN tbCoDoctor pathologist ON sameCode(pathologist.DoctorID, s.PathologistID)
+LEFT JOIN tbCoDoctor reader ON sameCode(reader.DoctorID, m.ReaderID)
+LEFT JOIN tbCoDoctor physician ON sameCode(physician.DoctorID, m.PhysicianID)
+LEFT JOIN tbCoDoctor resident ON sameCode(resident.DoctorID, m.ResidentID)
 WHERE m.RequestNum = @RequestNum;

@@ -7,8 +7,9 @@ CREATE PROCEDURE Lab_Instrument_FillReagentValues (@RequestNum, @EntryMode int, 
 WITH reading AS MATERIALIZED (
     SELECT reserve10 AS Code, Result, Flag, max(Line)
     FROM tbLabInstrumentDLHemaResult
-    WHERE SampleNum = @SampleNum AND Instrumentid = @Instrument AND Requestnum = @RequestNum AND Status = '0'
-    GROUP BY reserve10)
+    WHERE sameCode(SampleNum, @SampleNum) AND sameCode(Instrumentid, @Instrument)
+      AND sameCode(Requestnum, @RequestNum) AND Status = '0' COLLATE server
+    GROUP BY reserve10 COLLATE server)
 SELECT i.*, a.Flag, iif(a.Code IS NULL, saved.CResult, a.Result) AS SiResult,
        CASE WHEN a.Code IS NULL THEN saved.sResult
             WHEN number(a.Result) IS NULL THEN a.Result
@@ -17,7 +18,7 @@ SELECT i.*, a.Flag, iif(a.Code IS NULL, saved.CResult, a.Result) AS SiResult,
             WHEN trim(i.Operator) = '*' THEN converted(number(a.Result) / number(i.Factor), a.Result)
             ELSE converted(number(a.Result) * number(i.Factor), a.Result) END AS Result
 FROM vwNormalValueItem i
-LEFT JOIN reading a ON a.Code = i.Code
-LEFT JOIN tbLabResultNormalValues saved ON saved.RequestNum = i.RequestNum AND saved.ExamCode = i.Code
+LEFT JOIN reading a ON sameCode(a.Code, i.Code)
+LEFT JOIN tbLabResultNormalValues saved ON saved.RequestNum = i.RequestNum AND sameCode(saved.ExamCode, i.Code)
 WHERE i.RequestNum = @RequestNum AND EXISTS (SELECT 1 FROM reading)
 ORDER BY i.Position;

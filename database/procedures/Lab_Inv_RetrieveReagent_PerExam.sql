@@ -3,14 +3,16 @@
 CREATE PROCEDURE Lab_Inv_RetrieveReagent_PerExam (@What, @Key, @Unused, @ReagentCode) AS
 
 SELECT Reagent
-FROM tbCoLabExamReagent JOIN TbCoLabReagents USING (ReagentCode)
-WHERE @What = '3' AND ExamCode = @Key
-ORDER BY ReagentCode <> @ReagentCode, ReagentCode;
+FROM tbCoLabExamReagent e JOIN TbCoLabReagents r ON sameCode(r.ReagentCode, e.ReagentCode)
+WHERE @What = '3' AND sameCode(e.ExamCode, @Key)
+ORDER BY e.ReagentCode <> @ReagentCode COLLATE server, e.ReagentCode COLLATE server;
 
 SELECT ItemCode AS ReagentCode, ItemName, Unit, Quantity, Price AS Amount, SupplierName, MachineCode, Wastage
 FROM tbCoLabReagentItem
-WHERE MachineCode = @ReagentCode
-  AND MachineCode IN (SELECT e.ReagentCode FROM tbCoLabExamReagent e
-                      WHERE (@What = '1' AND e.ExamCode = @Key)
-                         OR (@What = '4' AND e.ExamCode IN (SELECT ItemID FROM tbLabMaster WHERE RefNum = @Key)))
+WHERE sameCode(MachineCode, @ReagentCode)
+  AND EXISTS (SELECT 1 FROM tbCoLabExamReagent e
+              WHERE sameCode(e.ReagentCode, MachineCode)
+                AND ((@What = '1' AND sameCode(e.ExamCode, @Key))
+                     OR (@What = '4' AND EXISTS (SELECT 1 FROM tbLabMaster m
+                                                 WHERE sameCode(m.RefNum, @Key) AND sameCode(m.ItemID, e.ExamCode)))))
 ORDER BY ItemCode;

@@ -2,5 +2,5 @@
 CREATE PROCEDURE Lab_Load_FecalysisValues (@Mode int, @Category int) AS
 
 SELECT Value FROM tbCoLabValueList
-WHERE List = 'Fecalysis' AND Category = @Category AND (@Mode = 1 OR Position = 0)
+WHERE sameCode(List, 'Fecalysis') AND Category = @Category AND (@Mode = 1 OR Position = 0)
 ORDER BY Position;

@@ -2,5 +2,5 @@
 CREATE PROCEDURE Lab_Load_UrinalysisValues (@Mode int, @Category int) AS
 
 SELECT Value FROM tbCoLabValueList
-WHERE List = 'Urinalysis' AND Category = @Category AND (@Mode = 1 OR Position = 0)
+WHERE sameCode(List, 'Urinalysis') AND Category = @Category AND (@Mode = 1 OR Position = 0)
 ORDER BY Position;

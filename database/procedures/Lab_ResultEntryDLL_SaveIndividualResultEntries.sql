@@ -12,6 +12,9 @@ EXEC Store_IndividualHeader @RequestNum, @AccessionNum, @Submitted, @LRATime,
 -- A specific format's lines come in order from 0, and the first clears away those of the last save.
 DELETE FROM tbLabResultIndividual WHERE RequestNum = @RequestNum AND @GridNumber IS NOT NULL AND @Position = 0;
 
-INSERT OR REPLACE INTO tbLabResultIndividual
+DELETE FROM tbLabResultIndividual
+WHERE RequestNum = @RequestNum AND sameCode(ItemID, @ItemID) AND Line = iif(@GridNumber IS NULL, 0, @Position);
+
+INSERT INTO tbLabResultIndividual
 VALUES (@RequestNum, @ItemID, iif(@GridNumber IS NULL, 0, @Position), @Position, @GridNumber, @Label,
         nullif(@ResultNumber, ''), @ResultText, @Unit, @LowLimit, @HighLimit, @RowRemarks);

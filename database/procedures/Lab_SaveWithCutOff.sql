@@ -5,5 +5,7 @@ CREATE PROCEDURE Lab_SaveWithCutOff (
 
 EXEC Store_ResultHeader @RequestNum, @AccessionNum, @Submitted, @LRATime, @Finished, @Method, @Remarks;
 
-INSERT OR REPLACE INTO tbLabResultCutOff
+DELETE FROM tbLabResultCutOff WHERE RequestNum = @RequestNum AND sameCode(ItemID, @ItemID);
+
+INSERT INTO tbLabResultCutOff
 VALUES (@RequestNum, @ItemID, @Position, @ExamName, @PatientValue, @RateNote, @CutOff, @ProfNum);

@@ -8,7 +8,7 @@ CREATE PROCEDURE Lab_Save_Crossmatching (
 EXEC Store_ResultHeader @RequestNum, @AccessionNum, @Submitted, @LRATime, @Finished, @Method, @Remarks;
 
 UPDATE tbPatient SET BloodType = @BloodType
-WHERE HospNum = (SELECT HospNum FROM tbLabMaster WHERE RequestNum = @RequestNum)
+WHERE sameCode(HospNum, (SELECT HospNum FROM tbLabMaster WHERE RequestNum = @RequestNum))
   AND trim(@BloodType) <> ''
   AND NOT EXISTS (SELECT 1 FROM tbLabResultCrossmatch WHERE RequestNum = @RequestNum AND BloodType = @BloodType);
 

@@ -10,6 +10,6 @@ FROM (SELECT i.Code AS ExamId, i.Exam, coalesce(r.ResultNumber, r.ResultText) AS
              coalesce(nullif(r.HighLimit, 0), i.HighLimit) AS HighLimit, coalesce(r.Unit, i.Unit) AS Unit,
              i.MemberNum AS RequestNum, i.Position
       FROM vwGridItem i
-      LEFT JOIN tbLabResultIndividual r ON r.RequestNum = i.MemberNum AND r.ItemID = i.Code
+      LEFT JOIN tbLabResultIndividual r ON r.RequestNum = i.MemberNum AND sameCode(r.ItemID, i.Code)
       WHERE i.RequestNum = @RequestNum)
 ORDER BY RequestNum, Position;

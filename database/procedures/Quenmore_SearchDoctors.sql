@@ -2,5 +2,5 @@
 CREATE PROCEDURE Quenmore_SearchDoctors (@DoctorID, @Status) AS
 
 SELECT DoctorID, Doctor FROM tbCoDoctor
-WHERE (@DoctorID = '' OR DoctorID = @DoctorID) AND Status = @Status
+WHERE (@DoctorID = '' OR sameCode(DoctorID, @DoctorID)) AND Status = @Status COLLATE server
 ORDER BY Doctor;

@@ -5,8 +5,9 @@ CREATE PROCEDURE Quenmore_SearchExamCodes (@Filter, @ExamCode, @RequestNum) AS
 SELECT n.Code, v.Exam || ', ' || n.Description AS Description, n.sNValue, n.sMin, n.sMax, n.sUnit, n.CNValue, n.CMin,
        n.CMax, n.CUnit, n.Factor, v.FormType
 FROM tbCoLabNormalValue n
-JOIN tbCoLabValues v USING (Code)
-WHERE n.Code = @ExamCode AND instr(lower(n.Description), lower(@Filter)) > 0
-ORDER BY coalesce(n.Sex COLLATE server <> (SELECT Sex FROM tbLabMaster JOIN tbPatient USING (HospNum)
-                                           WHERE RequestNum = @RequestNum), 0),
+JOIN tbCoLabValues v ON sameCode(v.Code, n.Code)
+WHERE sameCode(n.Code, @ExamCode) AND instr(lower(n.Description), lower(@Filter)) > 0
+ORDER BY coalesce(n.Sex COLLATE server <> (SELECT p.Sex FROM tbLabMaster m
+                                           JOIN tbPatient p ON sameCode(p.HospNum, m.HospNum)
+                                           WHERE m.RequestNum = @RequestNum), 0),
          n.Position;

@@ -12,4 +12,4 @@ ON CONFLICT DO UPDATE SET
     DateFinished = excluded.DateFinished, ResultDate = excluded.ResultDate, Method = excluded.Method,
     Remarks = excluded.Remarks;
 
-UPDATE tbLabMaster SET RequestStatus = 'S' WHERE RequestNum = @RequestNum AND RequestStatus IN ('X', '');
+UPDATE tbLabMaster SET RequestStatus = 'S' WHERE RequestNum = @RequestNum AND RequestStatus COLLATE server IN ('X', '');

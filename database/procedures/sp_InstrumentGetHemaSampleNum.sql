@@ -5,12 +5,13 @@ CREATE PROCEDURE sp_InstrumentGetHemaSampleNum (@Mode int, @RunDate datetime, @I
 SELECT SampleNum AS Sample, strftime('%H:%M', max(ResultDate)) AS Time, count(*) AS Tests
 FROM tbLabInstrumentDLHemaResult
 WHERE @Mode = 0 AND ResultDate >= @RunDate AND ResultDate < datetime(@RunDate, '+1 day')
-  AND Instrumentid = @Instrument AND Status = '0'
-GROUP BY +SampleNum
+  AND sameCode(Instrumentid, @Instrument) AND Status = '0' COLLATE server
+GROUP BY +SampleNum COLLATE server
 ORDER BY 1;
 
 SELECT ExamName AS Test, Result, Unit, Flag, reserve10 AS Code
 FROM tbLabInstrumentDLHemaResult
 WHERE @Mode = 1 AND ResultDate >= @RunDate AND ResultDate < datetime(@RunDate, '+1 day')
-  AND Instrumentid = @Instrument AND Status = '0' AND SampleNum BETWEEN @First AND @Last
+  AND sameCode(Instrumentid, @Instrument) AND Status = '0' COLLATE server
+  AND SampleNum COLLATE server BETWEEN @First AND @Last
 ORDER BY +Line;

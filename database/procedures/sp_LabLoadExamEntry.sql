@@ -1,4 +1,4 @@
 -- How an item's results are worked out.
 CREATE PROCEDURE sp_LabLoadExamEntry (@Code) AS
 
-SELECT Code, Operator, Formula FROM tbCoLabCalculation WHERE Code = @Code;
+SELECT Code, Operator, Formula FROM tbCoLabCalculation WHERE sameCode(Code, @Code);

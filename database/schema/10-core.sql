@@ -1,8 +1,9 @@
 -- What every window needs: the hospital, its people, the exams, the requests and the header of each result.
 -- Dates are ISO texts. A column name that a window reads is the name that a hospital's server gives it.
--- The collation "server" compares codes as the hospital's server does, blanks at their end and case not
--- counting. The columns of codes that keys, joins and the windows' own statements compare are declared with it;
--- elsewhere a view or a procedure names it where it compares codes.
+-- Codes are stored as the hospital's tables give them, and compared as its server compares them: blanks at their
+-- end and case not counting. Our views and procedures compare them with sameCode, which the indexes on
+-- codeIndexKey serve. A key, index or constraint of the file names nothing but what every SQLite knows,
+-- and no foreign key holds a code, since SQLite would compare it exactly.
 
 CREATE TABLE tbHospitalInfo (
     Title    TEXT,
@@ -19,22 +20,25 @@ CREATE TABLE tbPatient (
     Address     TEXT,
     BloodType   TEXT
 );
+CREATE INDEX tbPatient_ByNumber ON tbPatient (codeIndexKey(HospNum));
 
 CREATE TABLE tbCoDoctor (
-    DoctorID TEXT PRIMARY KEY COLLATE server,
+    DoctorID TEXT PRIMARY KEY,
     Doctor   TEXT NOT NULL,
-    Status   TEXT NOT NULL COLLATE server DEFAULT 'A' -- 'A' is active
+    Status   TEXT NOT NULL DEFAULT 'A' -- 'A' is active
 );
+CREATE INDEX tbCoDoctor_ByCode ON tbCoDoctor (codeIndexKey(DoctorID));
 
 CREATE TABLE tbCoLabSection (
-    SectionID     TEXT PRIMARY KEY COLLATE server,
+    SectionID     TEXT PRIMARY KEY,
     LabSection    TEXT NOT NULL,
-    PathologistID TEXT REFERENCES tbCoDoctor
+    PathologistID TEXT
 );
+CREATE INDEX tbCoLabSection_ByCode ON tbCoLabSection (codeIndexKey(SectionID));
 
 -- The exams, and the items that panels are made of.
 CREATE TABLE tbCoLabValues (
-    Code        TEXT PRIMARY KEY COLLATE server,
+    Code        TEXT PRIMARY KEY,
     Exam        TEXT NOT NULL,
     FormType    TEXT NOT NULL,
     ValueType   TEXT NOT NULL DEFAULT '',
@@ -42,24 +46,26 @@ CREATE TABLE tbCoLabValues (
     Specimen    TEXT,
     WithReagent INTEGER NOT NULL DEFAULT 0
 );
+CREATE INDEX tbCoLabValues_ByCode ON tbCoLabValues (codeIndexKey(Code));
 
 -- The items of an exam, in the order of its grid.
 CREATE TABLE tbCoLabExamItem (
-    ExamCode TEXT NOT NULL COLLATE server REFERENCES tbCoLabValues,
+    ExamCode TEXT NOT NULL,
     Position INTEGER NOT NULL,
-    ItemCode TEXT NOT NULL COLLATE server REFERENCES tbCoLabValues,
+    ItemCode TEXT NOT NULL,
     PRIMARY KEY (ExamCode, Position)
 ) WITHOUT ROWID;
+CREATE INDEX tbCoLabExamItem_ByExam ON tbCoLabExamItem (codeIndexKey(ExamCode), Position);
 
 -- The requests. The doctors' codes are saved as typed, so they are no foreign keys.
 CREATE TABLE tbLabMaster (
     RequestNum    TEXT PRIMARY KEY,
-    HospNum       TEXT NOT NULL REFERENCES tbPatient,
+    HospNum       TEXT NOT NULL,
     IDNum         TEXT NOT NULL, -- the patient's admission or visit
     RefNum        TEXT NOT NULL, -- the order, which may hold several requests
-    ItemID        TEXT NOT NULL COLLATE server REFERENCES tbCoLabValues,
-    SectionID     TEXT NOT NULL COLLATE server REFERENCES tbCoLabSection,
-    RequestStatus TEXT NOT NULL COLLATE server DEFAULT 'X', -- 'X' or '' pending, 'S' saved, 'V' verified, 'C' or 'R' withdrawn
+    ItemID        TEXT NOT NULL,
+    SectionID     TEXT NOT NULL,
+    RequestStatus TEXT NOT NULL DEFAULT 'X', -- 'X' or '' pending, 'S' saved, 'V' verified, 'C' or 'R' withdrawn
     RequestDate   TEXT NOT NULL,
     DoctorID      TEXT,
     PatientType   TEXT NOT NULL DEFAULT 'O',
@@ -70,8 +76,8 @@ CREATE TABLE tbLabMaster (
     Physician     TEXT, -- a name typed for a physician who has no code
     ResidentID    TEXT
 );
-CREATE INDEX tbLabMaster_ByVisit ON tbLabMaster (IDNum, RefNum);
-CREATE INDEX tbLabMaster_ByPatient ON tbLabMaster (HospNum, ItemID);
+CREATE INDEX tbLabMaster_ByVisit ON tbLabMaster (codeIndexKey(IDNum), codeIndexKey(RefNum));
+CREATE INDEX tbLabMaster_ByPatient ON tbLabMaster (codeIndexKey(HospNum), codeIndexKey(ItemID));
 
 CREATE TABLE tbLabLogbook (
     RequestNum      TEXT PRIMARY KEY REFERENCES tbLabMaster,

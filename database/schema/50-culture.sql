@@ -1,10 +1,11 @@
 -- Culture and sensitivity.
 
 CREATE TABLE tbCoAntibiotic (
-    Code        TEXT PRIMARY KEY COLLATE server,
+    Code        TEXT PRIMARY KEY,
     Description TEXT NOT NULL COLLATE NOCASE,
-    Status      TEXT NOT NULL COLLATE server DEFAULT 'A' -- 'A' is active
+    Status      TEXT NOT NULL DEFAULT 'A' -- 'A' is active
 );
+CREATE INDEX tbCoAntibiotic_ByCode ON tbCoAntibiotic (codeIndexKey(Code));
 
 CREATE TABLE tbLabResultCulture (
     RequestNum      TEXT PRIMARY KEY REFERENCES tbLabResult,
@@ -22,7 +23,7 @@ CREATE TABLE tbLabResultCulture (
 -- The codes are saved before their result, so they hang on the request.
 CREATE TABLE tbLabResultCSCodes (
     RequestNum TEXT NOT NULL REFERENCES tbLabMaster,
-    Code       TEXT NOT NULL COLLATE server REFERENCES tbCoAntibiotic,
+    Code       TEXT NOT NULL,
     Organism   INTEGER NOT NULL CHECK (Organism BETWEEN 1 AND 4),
     Result     TEXT NOT NULL, -- S, I or R; with an asterisk it is not to be released
     Zone       TEXT,

@@ -2,17 +2,18 @@
 
 -- How an item starts out in its grid. An exam that lists no items is its own only item.
 CREATE TABLE tbCoLabGridItem (
-    Code         TEXT PRIMARY KEY COLLATE server REFERENCES tbCoLabValues,
+    Code         TEXT PRIMARY KEY,
     Unit         TEXT,
     DefaultValue TEXT,
     LowLimit     NUMERIC,
     HighLimit    NUMERIC,
     GridNumber   INTEGER -- specific format only: 2 is the page "Result Column 1", and 1 the other
 ) WITHOUT ROWID;
+CREATE INDEX tbCoLabGridItem_ByCode ON tbCoLabGridItem (codeIndexKey(Code));
 
 CREATE TABLE tbLabResultCutOff (
     RequestNum   TEXT NOT NULL REFERENCES tbLabMaster,
-    ItemID       TEXT NOT NULL COLLATE server,
+    ItemID       TEXT NOT NULL,
     Position     INTEGER NOT NULL,
     ExamName     TEXT,
     PatientValue TEXT,
@@ -24,7 +25,7 @@ CREATE TABLE tbLabResultCutOff (
 
 CREATE TABLE tbLabResultIndividual (
     RequestNum   TEXT NOT NULL REFERENCES tbLabMaster,
-    ItemID       TEXT NOT NULL COLLATE server,
+    ItemID       TEXT NOT NULL,
     Line         INTEGER NOT NULL, -- tells a specific format's lines apart, which share one code; else 0
     Position     INTEGER,
     GridNumber   INTEGER,
@@ -56,13 +57,14 @@ CREATE TABLE tbLabResultWidal (
 CREATE VIEW vwGridRequest AS
 SELECT own.RequestNum, other.RequestNum AS MemberNum, other.ItemID
 FROM tbLabMaster own
-JOIN tbCoLabValues ownExam ON ownExam.Code = own.ItemID
-JOIN tbLabMaster other USING (IDNum, RefNum, HospNum, SectionID)
-JOIN tbCoLabValues otherExam ON otherExam.Code = other.ItemID
+JOIN tbCoLabValues ownExam ON sameCode(ownExam.Code, own.ItemID)
+JOIN tbLabMaster other ON sameCode(other.IDNum, own.IDNum) AND sameCode(other.RefNum, own.RefNum)
+                      AND sameCode(other.HospNum, own.HospNum) AND sameCode(other.SectionID, own.SectionID)
+JOIN tbCoLabValues otherExam ON sameCode(otherExam.Code, other.ItemID)
 LEFT JOIN tbLabResult a ON a.RequestNum = own.RequestNum
 LEFT JOIN tbLabResult b ON b.RequestNum = other.RequestNum
 WHERE other.RequestNum = own.RequestNum
-   OR (ownExam.FormType NOT IN ('P', '4') AND other.RequestStatus NOT IN ('C', 'R')
+   OR (ownExam.FormType NOT IN ('P', '4') AND other.RequestStatus COLLATE server NOT IN ('C', 'R')
        AND (otherExam.FormType, otherExam.ValueType) = (ownExam.FormType, ownExam.ValueType)
        AND (a.AccessionNum, coalesce(julianday(a.SampleSubmitted), a.SampleSubmitted),
             coalesce(julianday(a.LRATime), a.LRATime), coalesce(julianday(a.DateFinished), a.DateFinished),
@@ -75,9 +77,9 @@ WHERE other.RequestNum = own.RequestNum
 CREATE VIEW vwGridItem AS
 SELECT g.RequestNum, g.MemberNum, listed.Position, v.Exam, item.*
 FROM vwGridRequest g
-LEFT JOIN tbCoLabExamItem listed ON listed.ExamCode = g.ItemID
-JOIN tbCoLabGridItem item ON item.Code = coalesce(listed.ItemCode, g.ItemID)
-JOIN tbCoLabValues v ON v.Code = item.Code;
+LEFT JOIN tbCoLabExamItem listed ON sameCode(listed.ExamCode, g.ItemID)
+JOIN tbCoLabGridItem item ON sameCode(item.Code, coalesce(listed.ItemCode, g.ItemID))
+JOIN tbCoLabValues v ON sameCode(v.Code, item.Code);
 
 -- The last batch number given out.
 CREATE TABLE tbLabSlip (BatchNum INTEGER NOT NULL);

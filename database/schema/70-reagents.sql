@@ -2,21 +2,23 @@
 
 -- A reagent system. The windows also call it a machine.
 CREATE TABLE TbCoLabReagents (
-    ReagentCode TEXT PRIMARY KEY COLLATE server,
+    ReagentCode TEXT PRIMARY KEY,
     Reagent     TEXT UNIQUE,
     LocationID  TEXT NOT NULL -- where its stock is kept
 );
+CREATE INDEX TbCoLabReagents_ByCode ON TbCoLabReagents (codeIndexKey(ReagentCode));
 
 CREATE TABLE tbCoLabExamReagent (
-    ExamCode    TEXT NOT NULL COLLATE server REFERENCES tbCoLabValues,
-    ReagentCode TEXT NOT NULL COLLATE server REFERENCES TbCoLabReagents,
+    ExamCode    TEXT NOT NULL,
+    ReagentCode TEXT NOT NULL,
     Quantity    REAL NOT NULL DEFAULT 1,
     PRIMARY KEY (ExamCode, ReagentCode)
 ) WITHOUT ROWID;
+CREATE INDEX tbCoLabExamReagent_ByExam ON tbCoLabExamReagent (codeIndexKey(ExamCode));
 
 -- The stock items that one test on a reagent system uses up.
 CREATE TABLE tbCoLabReagentItem (
-    MachineCode  TEXT NOT NULL COLLATE server REFERENCES TbCoLabReagents,
+    MachineCode  TEXT NOT NULL,
     ItemCode     TEXT NOT NULL,
     ItemName     TEXT,
     Unit         TEXT,
@@ -26,6 +28,7 @@ CREATE TABLE tbCoLabReagentItem (
     Wastage      TEXT,
     PRIMARY KEY (MachineCode, ItemCode)
 ) WITHOUT ROWID;
+CREATE INDEX tbCoLabReagentItem_ByMachine ON tbCoLabReagentItem (codeIndexKey(MachineCode));
 
 CREATE TABLE tbStockCard (
     Line         INTEGER PRIMARY KEY,

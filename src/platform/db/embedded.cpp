@@ -19,6 +19,7 @@
 #include "platform/db/embedded.h"
 
 #include "platform/db/embedded_dialect.h"
+#include "platform/db/embedded_layout.h"
 #include "platform/db/embedded_procedure.h"
 #include "platform/db/file_identity.h"
 #include "platform/text/error.h"
@@ -121,7 +122,7 @@ public:
     {
         if (!isQuenmoreDatabase())
             throw Error("it is not a Quenmore database");
-        database_.exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
+        database_.exec("PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY");
         addServerFunctions(database_);
         // The engine follows links, and keeps its log beside the file that it reaches, not beside the link.
         // The first read has opened the log, which stays while any connection is open.
@@ -135,6 +136,8 @@ public:
             if (!writeAheadLog_)
                 throw Error("its write-ahead log was removed as it was opened");
         }
+        bringUpToDate(database_);
+        database_.exec("PRAGMA foreign_keys = ON");
     }
 
     Rows run(const Statement& statement) override
@@ -216,9 +219,9 @@ private:
 
     Rows runStatement(const Statement& statement)
     {
-        const QString text = withoutCatalogs(statement.text);
         if (statement.kind == Statement::Kind::Query)
-            return runQuery(text, statement.values);
+            return runQuery(embeddedQuery(statement.text), statement.values);
+        const QString text = withoutCatalogs(statement.text);
 
         const EmbeddedProcedure& procedure = EmbeddedProcedure::named(text);
         return procedure.writes ? callAtomically(procedure, statement.values)
@@ -324,12 +327,6 @@ private:
     std::map<const EmbeddedProcedure::Step*, PreparedStep> steps_;
 };
 
-void runScripts(SQLite::Database& database, const QString& folder)
-{
-    for (const QFileInfo& script : QDir(folder).entryInfoList(QDir::Files, QDir::Name))
-        database.exec(readTextFile(script.filePath(), "script").toStdString());
-}
-
 } // namespace
 
 QString absoluteDatabasePath(const QString& path, const QDir& folder)
@@ -361,8 +358,9 @@ void createEmbeddedSample(const QString& path)
     addServerFunctions(database);
     database.exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
     SQLite::Transaction transaction(database);
-    runScripts(database, ":/database/schema");
-    runScripts(database, ":/database/sample");
+    createLayout(database);
+    for (const QFileInfo& script : QDir(":/database/sample").entryInfoList(QDir::Files, QDir::Name))
+        database.exec(readTextFile(script.filePath(), "script").toStdString());
     database.exec("PRAGMA application_id = " + std::to_string(applicationId));
     transaction.commit();
     removeUnfinished.dismiss();

@@ -5,11 +5,15 @@
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 
+#include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace quenmore {
 namespace {
@@ -72,11 +76,111 @@ void converted(sqlite3_context* context, int, sqlite3_value** arguments)
 
 int compareAsServer(void*, int oneSize, const void* one, int otherSize, const void* other)
 {
-    return compareCodes(QString::fromUtf8(static_cast<const char*>(one), oneSize),
-                        QString::fromUtf8(static_cast<const char*>(other), otherSize));
+    std::string_view a(static_cast<const char*>(one), oneSize), b(static_cast<const char*>(other), otherSize);
+    const auto isAscii = [](std::string_view text) {
+        return std::ranges::all_of(text, [](char each) { return static_cast<unsigned char>(each) < 0x80; });
+    };
+    // Most codes are ASCII, which needs no conversion; the order is that of compareCodes.
+    if (isAscii(a) && isAscii(b)) {
+        const auto padding = [](std::string_view text) {
+            while (text.ends_with(' '))
+                text.remove_suffix(1);
+            return text;
+        };
+        a = padding(a);
+        b = padding(b);
+        const auto lower = [](char each) {
+            return each >= 'A' && each <= 'Z' ? char(each - 'A' + 'a') : each;
+        };
+        for (std::size_t at = 0; at < a.size() && at < b.size(); ++at) {
+            if (lower(a[at]) != lower(b[at]))
+                return lower(a[at]) < lower(b[at]) ? -1 : 1;
+        }
+        return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+    }
+    return compareCodes(QString::fromUtf8(a.data(), qsizetype(a.size())),
+                        QString::fromUtf8(b.data(), qsizetype(b.size())));
+}
+
+/// Where the call that opens at `open` (its parenthesis) ends, and its arguments, each as written. Quotes and
+/// nested parentheses are skipped over whole.
+std::pair<qsizetype, QStringList> argumentsAt(const QString& sql, qsizetype open)
+{
+    QStringList arguments;
+    int depth = 0;
+    qsizetype start = open + 1;
+    for (qsizetype at = open; at < sql.size(); ++at) {
+        const QChar each = sql[at];
+        if (each == u'\'' || each == u'"') {
+            at = sql.indexOf(each, at + 1);
+            if (at < 0)
+                break;
+        } else if (each == u'(') {
+            ++depth;
+        } else if (each == u')' && --depth == 0) {
+            arguments << sql.mid(start, at - start).trimmed();
+            return {at + 1, arguments};
+        } else if (each == u',' && depth == 1) {
+            arguments << sql.mid(start, at - start).trimmed();
+            start = at + 1;
+        }
+    }
+    throw Error("An unfinished call to compare codes: " + excerpt(sql.mid(open)));
+}
+
+QString indexKey(const QString& code)
+{
+    return QString("(CASE WHEN %1 GLOB '*[^ -~]*' THEN '' ELSE lower(rtrim(%1)) END)").arg(code);
 }
 
 } // namespace
+
+QString withCodeComparisons(const QString& sql)
+{
+    static const QRegularExpression call(R"(\b(sameCode|codeIndexKey)\s*\()",
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString written;
+    qsizetype from = 0;
+    for (auto match = call.match(sql); match.hasMatch(); match = call.match(sql, from)) {
+        const auto [end, arguments] = argumentsAt(sql, match.capturedEnd() - 1);
+        written += sql.mid(from, match.capturedStart() - from);
+        QStringList expanded;
+        for (const QString& argument : arguments)
+            expanded << '(' + withCodeComparisons(argument) + ')';
+        const bool isComparison = sameName(match.captured(1), u"sameCode");
+        if (expanded.size() != (isComparison ? 2 : 1))
+            throw Error(QString("%1 takes %2: %3")
+                            .arg(match.captured(1), isComparison ? "two codes" : "one code",
+                                 excerpt(sql.mid(match.capturedStart()))));
+        written += isComparison
+                       ? QString("(%1 = %2 AND %3 = %4 COLLATE server)")
+                             .arg(indexKey(expanded[0]), indexKey(expanded[1]), expanded[0], expanded[1])
+                       : indexKey(expanded[0]);
+        from = end;
+    }
+    return written + sql.mid(from);
+}
+
+QString embeddedQuery(const QString& text)
+{
+    static const QHash<QString, QString> standIns = [] {
+        static const QRegularExpression comment(R"(^\s*-- .*\n)", QRegularExpression::MultilineOption);
+        static const QRegularExpression as(R"(^AS$)", QRegularExpression::MultilineOption);
+        QHash<QString, QString> standIns;
+        for (const QFileInfo& file : QDir(":/database/queries").entryInfoList(QDir::Files)) {
+            const QString content = readTextFile(file.filePath(), "query").remove(comment);
+            const auto split = as.match(content);
+            if (!split.hasMatch())
+                throw Error(file.fileName() + " lacks the line AS after the window's query.");
+            standIns.insert(content.left(split.capturedStart()).simplified(),
+                            withCodeComparisons(content.mid(split.capturedEnd()).trimmed()));
+        }
+        return standIns;
+    }();
+    if (const auto found = standIns.constFind(text.simplified()); found != standIns.cend())
+        return *found;
+    return withoutCatalogs(text);
+}
 
 void requireCatalog(const QString& catalog)
 {

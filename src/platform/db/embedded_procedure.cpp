@@ -1,5 +1,7 @@
 #include "platform/db/embedded_procedure.h"
 
+#include "platform/db/embedded_dialect.h"
+
 #include "platform/text/dates.h"
 #include "platform/text/error.h"
 #include "platform/text/strings.h"
@@ -39,7 +41,7 @@ EmbeddedProcedure parse(const QString& path)
     static const QRegularExpression variable(R"(@\w+)");
     static const QRegularExpression write(R"(\b(INSERT|UPDATE|DELETE|EXEC)\b)");
 
-    const QString text = readTextFile(path, "procedure").remove(comment);
+    const QString text = withCodeComparisons(readTextFile(path, "procedure").remove(comment));
     const auto declaration = head.match(text);
     if (!declaration.hasMatch())
         throw Error(path + " does not begin with CREATE PROCEDURE.");

@@ -9,6 +9,48 @@
 
 namespace quenmore {
 
+namespace {
+
+char16_t asciiLower(char16_t unit)
+{
+    return unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit;
+}
+
+/// The code without its padding, each character in the one case that stands for all of its cases.
+QString folded(QStringView code)
+{
+    QString folded;
+    folded.reserve(code.size());
+    for (const char32_t character : withoutPadding(code).toUcs4()) {
+        const char32_t own = QChar::toCaseFolded(character);
+        const bool crossesIntoAscii = character >= 0x80 && own < 0x80;
+        folded += QStringView(QChar::fromUcs4(crossesIntoAscii ? character : own));
+    }
+    return folded;
+}
+
+} // namespace
+
+int compareCodes(QStringView one, QStringView other)
+{
+    one = withoutPadding(one);
+    other = withoutPadding(other);
+    // Codes are ASCII but for the odd one, which alone pays for folding.
+    for (qsizetype at = 0; at < one.size() && at < other.size(); ++at) {
+        const char16_t a = one[at].unicode(), b = other[at].unicode();
+        if (a >= 0x80 || b >= 0x80)
+            return folded(one.sliced(at)).compare(folded(other.sliced(at)));
+        if (asciiLower(a) != asciiLower(b))
+            return asciiLower(a) < asciiLower(b) ? -1 : 1;
+    }
+    return one.size() == other.size() ? 0 : one.size() < other.size() ? -1 : 1;
+}
+
+QString codeKey(QStringView code)
+{
+    return folded(code);
+}
+
 QStringList listElements(QStringView stored)
 {
     QStringList elements;

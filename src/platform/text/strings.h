@@ -37,11 +37,10 @@ inline QStringView withoutBlanks(QStringView text)
 }
 
 /// Orders two codes as the server's usual collation does: blanks at their end and the case of their letters
-/// do not count. The embedded database's `server` collation is this same order.
-inline int compareCodes(QStringView one, QStringView other)
-{
-    return withoutPadding(one).compare(withoutPadding(other), Qt::CaseInsensitive);
-}
+/// do not count. A character outside ASCII never equals one inside it (the Kelvin sign is no K), so that an
+/// index that folds the case of ASCII alone finds every code that this order calls the same. The embedded
+/// database's `server` collation is this same order.
+int compareCodes(QStringView one, QStringView other);
 
 /// Whether two codes are the same to the server.
 inline bool sameCode(QStringView one, QStringView other)
@@ -50,10 +49,7 @@ inline bool sameCode(QStringView one, QStringView other)
 }
 
 /// One spelling for all the spellings of a code that are the same to the server, to key a hash or a map by.
-inline QString codeKey(QStringView code)
-{
-    return withoutPadding(code).toString().toCaseFolded();
-}
+QString codeKey(QStringView code);
 
 /// Whether `code` is one of `codes`, as the server compares codes.
 inline bool isOneOf(QStringView code, std::initializer_list<const char*> codes)

@@ -218,6 +218,19 @@ TEST_F(ItemGrids, ExamsKeepSharingTheirGridWhenTheSameTimesAreWrittenWithMillise
               (QStringList{"1201|REACTIVE", "1206|1:160"}));
 }
 
+TEST_F(ItemGrids, ExamsOfOneOrderShareTheirGridWhateverTheSpellingOfTheirNumbers)
+{
+    sql("UPDATE tbLabMaster SET IDNum = 'v1201 ', RefNum = 'r1201', HospNum = '100840  ' WHERE RequestNum = '1206'");
+    open("1201", "frmNVExams", [&] {
+        fill("txtAccNum", "S1");
+        fill("ExamEntry[1,2]", "REACTIVE");
+        fill("ExamEntry[2,2]", "1:80");
+        press("Alt+S");
+    });
+    EXPECT_EQ(sql("SELECT RequestNum, ResultText FROM tbLabResultIndividual ORDER BY RequestNum"),
+              (QStringList{"1201|REACTIVE", "1206|1:80"}));
+}
+
 TEST_F(ItemGrids, AnItemListedTwiceIsShownOnceSoThatNoTypedResultIsLost)
 {
     const struct {

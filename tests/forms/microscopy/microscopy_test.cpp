@@ -3,6 +3,7 @@
 #include "shared/settings.h"
 #include "support/every_window.h"
 
+#include <QComboBox>
 #include <QRegularExpression>
 
 namespace quenmore {
@@ -238,6 +239,28 @@ TEST_F(Microscopy, UrinalysisPostsThePatientOnlyOnceSaved)
         press("Alt+S");
     });
     EXPECT_EQ(sql("SELECT Code, IDNum FROM tbPatientQueue"), QStringList{"W|V3001"});
+}
+
+TEST_F(Microscopy, PatientsNumbersAndListNamesAreReadAsTheServerReadsThem)
+{
+    // The server pads the patient's number, and spells the visit, the order and the lists' names in another
+    // case. Another pending request of the same visit and order keeps the patient out of the queue.
+    sql("UPDATE tbLabMaster SET HospNum = '100713  ' WHERE RequestNum = '3001'");
+    sql("INSERT INTO tbLabMaster (RequestNum, HospNum, IDNum, RefNum, ItemID, SectionID, RequestDate) "
+        "VALUES ('3011', '100713', 'v3001  ', 'r3001', 'FBS', 'A', '2026-03-14 08:00:00')");
+    sql("UPDATE tbCoLabValueList SET List = iif(Category % 2 = 0, lower(List), List || '  ')");
+    open("3001", "frmUrinalysis", [&] {
+        for (const QString box : {"xCbo(0)", "xCbo(1)"})
+            EXPECT_GT(control<QComboBox>(box).count(), 1) << box.toStdString();
+        type("U-1");
+        press("Alt+S");
+    });
+    EXPECT_EQ(sql("SELECT RequestStatus FROM tbLabMaster WHERE RequestNum = '3001'"), QStringList{"S"});
+    EXPECT_EQ(sql("SELECT * FROM tbPatientQueue"), QStringList());
+
+    sql("UPDATE tbLabMaster SET RequestStatus = 'S' WHERE RequestNum = '3011'");
+    open("3001", "frmUrinalysis", [&] { press("Alt+S"); });
+    EXPECT_EQ(sql("SELECT Code, IDNum, HospNum FROM tbPatientQueue"), QStringList{"W|V3001|100713  "});
 }
 
 TEST_F(Microscopy, FecalysisStartsFilledOnlyForExam106AndASavedBlankStaysBlank)

@@ -1,4 +1,5 @@
 #include "platform/db/embedded.h"
+#include "platform/db/embedded_dialect.h"
 #include "platform/db/embedded_procedure.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
@@ -66,11 +67,22 @@ TEST_F(Embedded, ReadsNumbersAndComparesCodesAsTheWindowsDo)
                                            {" *", "*", false},
                                            {"S-100", "S-10", false},
                                            {"", "   ", true},
-                                           {"Ä", "ä", true}}) {
-        EXPECT_EQ(sameCode(one, other), same) << one.toStdString() << "|" << other.toStdString();
+                                           {"Ä", "ä", true},
+                                           {"glü  ", "GLÜ", true},
+                                           {"\u212A", "k", false},
+                                           {"a\tb", "A\tB ", true}}) {
+        const std::string trace = one.toStdString() + "|" + other.toStdString();
+        EXPECT_EQ(sameCode(one, other), same) << trace;
         EXPECT_EQ(sql(QString("SELECT '%1' = '%2' COLLATE server").arg(one, other)),
                   QStringList{same ? "1" : "0"})
-            << one.toStdString() << "|" << other.toStdString();
+            << trace;
+        // The file's indexes find every code that the server calls the same.
+        EXPECT_EQ(sql(withCodeComparisons(
+                      QString("SELECT sameCode('%1', '%2'), "
+                              "codeIndexKey('%1') = codeIndexKey('%2') OR NOT sameCode('%1', '%2')")
+                          .arg(one, other))),
+                  QStringList{same ? "1|1" : "0|1"})
+            << trace;
     }
 }
 
