@@ -298,7 +298,36 @@ TEST_F(Reports, ReplacingIsDoneOnlyToTheFileThatTheQuestionNamed)
                                            qPrintable(top.filePath("out.moved")));
                                QFile::link(top.filePath("other"), top.filePath("out"));
                            },
-                           top.filePath("out.moved/APTT.pdf"), other, "Its folder was moved or replaced"}};
+                           top.filePath("out.moved/APTT.pdf"), other, "Its folder was moved or replaced"},
+                          {"the file deleted and another written at its name",
+                           [&] {
+                               QFile::remove(asked);
+                               write(asked, otherContent);
+                           },
+                           {},
+                           asked,
+                           "The file was moved or replaced"},
+                          {"its folder deleted and another made at its name, with another file in it",
+                           [&] {
+                               QDir(top.filePath("out")).removeRecursively();
+                               top.mkdir("out");
+                               write(asked, otherContent);
+                           },
+                           {},
+                           asked,
+                           "Its folder was moved or replaced"}};
+    // The file system gives a file or folder made at once where another was deleted the deleted one's
+    // number, so that a print that only compared numbers would take the new one for the one asked about.
+    ASSERT_TRUE(top.mkdir("out"));
+    write(asked, earlierContent);
+    const std::optional<FileIdentity> deletedFile = FileIdentity::of(asked),
+                                      deletedFolder = FileIdentity::of(top.filePath("out"));
+    QFile::remove(asked);
+    write(asked, otherContent);
+    bool numbersReused = FileIdentity::of(asked) == deletedFile;
+    QDir(top.filePath("out")).removeRecursively();
+    ASSERT_TRUE(top.mkdir("out"));
+    numbersReused = numbersReused && FileIdentity::of(top.filePath("out")) == deletedFolder;
     for (const auto& [change, make, earlierNow, otherNow, refusal] : table) {
         for (const char* each : {"out", "out.moved", "other"}) {
             QFile::remove(top.filePath(each));
@@ -337,6 +366,10 @@ TEST_F(Reports, ReplacingIsDoneOnlyToTheFileThatTheQuestionNamed)
             EXPECT_EQ(contentOf(earlierNow), earlierContent) << change;
         }
     }
+    if (!numbersReused)
+        GTEST_SKIP()
+            << "This file system gives a file or folder made again a new number, so the cases of one "
+               "deleted and made again show nothing here.";
 }
 
 TEST_F(Reports, ANameTypedForPrintingIsLookedAtBeforeAnythingOpensIt)
