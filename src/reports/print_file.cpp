@@ -9,7 +9,9 @@
 #include <QRandomGenerator>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -113,6 +115,20 @@ Flags flagsOf(const Descriptor& file)
         return {};
     return {(status.stx_attributes & STATX_ATTR_APPEND) != 0,
             (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0};
+}
+
+/// Whether the user may take a file out of this folder, by a rename over it among others, as far as the
+/// folder's sticky bit goes: where it is set, only the file's owner, the folder's, or one privileged to act
+/// for any owner may. The bit is how a folder shared by everyone keeps each one's files from the others.
+bool mayTakeOut(const struct stat& folder, const struct stat& file)
+{
+    if ((folder.st_mode & S_ISVTX) == 0 || geteuid() == folder.st_uid || geteuid() == file.st_uid)
+        return true;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct privileges[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, privileges) != 0)
+        return true; // the rename then says whether it may
+    return (privileges[CAP_FOWNER / 32].effective & (1u << (CAP_FOWNER % 32))) != 0;
 }
 
 /// The folder's path as the system reaches it, with no link left in it.
@@ -333,6 +349,9 @@ PrintTarget printTarget(const QString& name)
             throw printFailure(name, "Another file is mounted on it");
         if (flagsOf(held->folder).appendOnly)
             throw printFailure(name, "Its folder is append-only");
+        if (!mayTakeOut(folderStatus, status))
+            throw printFailure(name,
+                               "Another user owns it, in a folder that lets only a file's owner replace it");
         return {QFile::decodeName(file), identityOf(folderStatus), identityOf(status), std::move(held)};
     }
     throw printFailure(name, qt_error_string(ELOOP));
