@@ -316,8 +316,9 @@ PrintTarget printTarget(const QString& name)
         held->folder = Descriptor(open(real.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
         if (!held->folder.isOpen() || fstat(held->folder.get(), &folderStatus) != 0)
             throw printFailure(name);
-        held->earlier =
-            Descriptor(openat(held->folder.get(), last.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        // A name that ends in a slash leads to the folder itself.
+        held->earlier = Descriptor(openat(held->folder.get(), last.isEmpty() ? "." : last.constData(),
+                                          O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (!held->earlier.isOpen() || fstat(held->earlier.get(), &status) != 0) {
             if (errno != ENOENT)
                 throw printFailure(name);

@@ -446,6 +446,8 @@ TEST_F(Reports, ANameTypedForPrintingIsLookedAtBeforeAnythingOpensIt)
         {pipe, refusal.arg(pipe, "Not a regular file")},
         {toPipe, refusal.arg(toPipe, "Not a regular file")},
         {folder.path(), refusal.arg(folder.path(), "Not a regular file")},
+        {folder.path() + '/', refusal.arg(folder.path() + '/', "Not a regular file")},
+        {"/", refusal.arg("/", "Not a regular file")},
         {nowhere, refusal.arg(nowhere, "No such file or directory")},
         {toNowhere, refusal.arg(toNowhere, "No such file or directory")},
         {"", "48|Quenmore|Type the name of the file to print to."},
