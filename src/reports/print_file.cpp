@@ -9,7 +9,9 @@
 #include <QRandomGenerator>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -106,13 +108,27 @@ struct Flags {
     bool mountedOn = false;
 };
 
-Flags flagsOf(const QByteArray& path)
+Flags flagsOf(const Descriptor& file)
 {
     struct statx status {};
-    if (statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &status) != 0)
+    if (statx(file.get(), "", AT_EMPTY_PATH, STATX_BASIC_STATS, &status) != 0)
         return {};
     return {(status.stx_attributes & STATX_ATTR_APPEND) != 0,
             (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0};
+}
+
+/// Whether the user may take a file out of this folder, by a rename over it among others, as far as the
+/// folder's sticky bit goes: where it is set, only the file's owner, the folder's, or one privileged to act
+/// for any owner may. The bit is how a folder shared by everyone keeps each one's files from the others.
+bool mayTakeOut(const struct stat& folder, const struct stat& file)
+{
+    if ((folder.st_mode & S_ISVTX) == 0 || geteuid() == folder.st_uid || geteuid() == file.st_uid)
+        return true;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct privileges[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, privileges) != 0)
+        return true; // the rename then says whether it may
+    return (privileges[CAP_FOWNER / 32].effective & (1u << (CAP_FOWNER % 32))) != 0;
 }
 
 /// The folder's path as the system reaches it, with no link left in it.
@@ -278,6 +294,11 @@ private:
 
 } // namespace
 
+struct PrintTarget::Held {
+    Descriptor folder;
+    Descriptor earlier; // not open where there is no earlier file
+};
+
 PrintTarget printTarget(const QString& name)
 {
     if (name.isEmpty())
@@ -287,21 +308,29 @@ PrintTarget printTarget(const QString& name)
         const auto [folder, last] = splitLast(path);
         const QByteArray real = realFolder(folder, name);
         const QByteArray file = real.endsWith('/') ? real + last : real + '/' + last;
+        // What is looked at is held, and then only looked at through what holds it, so that the file asked
+        // about is the one checked and, later, the one replaced.
+        auto held = std::make_shared<PrintTarget::Held>();
         struct stat folderStatus {};
         struct stat status {};
-        if (stat(real.constData(), &folderStatus) != 0)
+        held->folder = Descriptor(open(real.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!held->folder.isOpen() || fstat(held->folder.get(), &folderStatus) != 0)
             throw printFailure(name);
-        if (lstat(file.constData(), &status) != 0) {
+        // A name that ends in a slash leads to the folder itself.
+        held->earlier = Descriptor(openat(held->folder.get(), last.isEmpty() ? "." : last.constData(),
+                                          O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!held->earlier.isOpen() || fstat(held->earlier.get(), &status) != 0) {
             if (errno != ENOENT)
                 throw printFailure(name);
             // The report is written in the folder first, and then takes its name.
-            if (access(real.constData(), W_OK | X_OK) != 0)
+            if (access(held->folder.path().constData(), W_OK | X_OK) != 0)
                 throw printFailure(name);
-            return {QFile::decodeName(file), identityOf(folderStatus), std::nullopt};
+            held->earlier = Descriptor();
+            return {QFile::decodeName(file), identityOf(folderStatus), std::nullopt, std::move(held)};
         }
         if (S_ISLNK(status.st_mode)) {
             char target[PATH_MAX];
-            const ssize_t size = readlink(file.constData(), target, sizeof target);
+            const ssize_t size = readlinkat(held->earlier.get(), "", target, sizeof target);
             if (size < 0 || size == sizeof target)
                 throw size < 0 ? printFailure(name) : printFailure(name, qt_error_string(ENAMETOOLONG));
             path = target[0] == '/' ? QByteArray(target, size) : real + '/' + QByteArray(target, size);
@@ -310,17 +339,21 @@ PrintTarget printTarget(const QString& name)
         // A device or a pipe would be renamed away and a plain file left in its place.
         if (!S_ISREG(status.st_mode))
             throw printFailure(name, "Not a regular file");
-        if (access(file.constData(), W_OK) != 0 || access(real.constData(), W_OK | X_OK) != 0)
+        if (access(held->earlier.path().constData(), W_OK) != 0 ||
+            access(held->folder.path().constData(), W_OK | X_OK) != 0)
             throw printFailure(name);
         // None of these lets a new file take the earlier one's place, whatever the answer to a question.
-        const Flags flags = flagsOf(file);
+        const Flags flags = flagsOf(held->earlier);
         if (flags.appendOnly)
             throw printFailure(name, "The file is append-only");
         if (flags.mountedOn)
             throw printFailure(name, "Another file is mounted on it");
-        if (flagsOf(real).appendOnly)
+        if (flagsOf(held->folder).appendOnly)
             throw printFailure(name, "Its folder is append-only");
-        return {QFile::decodeName(file), identityOf(folderStatus), identityOf(status)};
+        if (!mayTakeOut(folderStatus, status))
+            throw printFailure(name,
+                               "Another user owns it, in a folder that lets only a file's owner replace it");
+        return {QFile::decodeName(file), identityOf(folderStatus), identityOf(status), std::move(held)};
     }
     throw printFailure(name, qt_error_string(ELOOP));
 }

@@ -17,9 +17,11 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/capability.h>
 #include <pwd.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -28,6 +30,20 @@
 
 namespace quenmore {
 namespace {
+
+/// Takes a privilege out of this thread's effective set, where the windows and the printing run, or puts it
+/// back, which the thread keeps the right to do. The other threads keep theirs.
+bool setEffective(int capability, bool on)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, sets) != 0)
+        return false;
+    const __u32 bit = 1u << (capability % 32);
+    __u32& effective = sets[capability / 32].effective;
+    effective = on ? effective | bit : effective & ~bit;
+    return syscall(SYS_capset, &header, sets) == 0;
+}
 
 class Reports : public LabTest {
 protected:
@@ -298,7 +314,36 @@ TEST_F(Reports, ReplacingIsDoneOnlyToTheFileThatTheQuestionNamed)
                                            qPrintable(top.filePath("out.moved")));
                                QFile::link(top.filePath("other"), top.filePath("out"));
                            },
-                           top.filePath("out.moved/APTT.pdf"), other, "Its folder was moved or replaced"}};
+                           top.filePath("out.moved/APTT.pdf"), other, "Its folder was moved or replaced"},
+                          {"the file deleted and another written at its name",
+                           [&] {
+                               QFile::remove(asked);
+                               write(asked, otherContent);
+                           },
+                           {},
+                           asked,
+                           "The file was moved or replaced"},
+                          {"its folder deleted and another made at its name, with another file in it",
+                           [&] {
+                               QDir(top.filePath("out")).removeRecursively();
+                               top.mkdir("out");
+                               write(asked, otherContent);
+                           },
+                           {},
+                           asked,
+                           "Its folder was moved or replaced"}};
+    // The file system gives a file or folder made at once where another was deleted the deleted one's
+    // number, so that a print that only compared numbers would take the new one for the one asked about.
+    ASSERT_TRUE(top.mkdir("out"));
+    write(asked, earlierContent);
+    const std::optional<FileIdentity> deletedFile = FileIdentity::of(asked),
+                                      deletedFolder = FileIdentity::of(top.filePath("out"));
+    QFile::remove(asked);
+    write(asked, otherContent);
+    bool numbersReused = FileIdentity::of(asked) == deletedFile;
+    QDir(top.filePath("out")).removeRecursively();
+    ASSERT_TRUE(top.mkdir("out"));
+    numbersReused = numbersReused && FileIdentity::of(top.filePath("out")) == deletedFolder;
     for (const auto& [change, make, earlierNow, otherNow, refusal] : table) {
         for (const char* each : {"out", "out.moved", "other"}) {
             QFile::remove(top.filePath(each));
@@ -337,6 +382,10 @@ TEST_F(Reports, ReplacingIsDoneOnlyToTheFileThatTheQuestionNamed)
             EXPECT_EQ(contentOf(earlierNow), earlierContent) << change;
         }
     }
+    if (!numbersReused)
+        GTEST_SKIP()
+            << "This file system gives a file or folder made again a new number, so the cases of one "
+               "deleted and made again show nothing here.";
 }
 
 TEST_F(Reports, ANameTypedForPrintingIsLookedAtBeforeAnythingOpensIt)
@@ -397,6 +446,8 @@ TEST_F(Reports, ANameTypedForPrintingIsLookedAtBeforeAnythingOpensIt)
         {pipe, refusal.arg(pipe, "Not a regular file")},
         {toPipe, refusal.arg(toPipe, "Not a regular file")},
         {folder.path(), refusal.arg(folder.path(), "Not a regular file")},
+        {folder.path() + '/', refusal.arg(folder.path() + '/', "Not a regular file")},
+        {"/", refusal.arg("/", "Not a regular file")},
         {nowhere, refusal.arg(nowhere, "No such file or directory")},
         {toNowhere, refusal.arg(toNowhere, "No such file or directory")},
         {"", "48|Quenmore|Type the name of the file to print to."},
@@ -500,6 +551,85 @@ TEST_F(Reports, AFileThatNoReportCanReplaceIsRefusedBeforeAnyQuestion)
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), content) << path;
+    }
+}
+
+TEST_F(Reports, InAStickyFolderOnlyAFileThatTheUserMayReplaceIsAskedAbout)
+{
+    // In a folder with the sticky bit, such as a shared one for everyone's reports, a file can be renamed
+    // over only by its owner, the folder's, or one privileged to act for any owner. Printing runs as root
+    // here, without that privilege where the case says so.
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can give files to other owners.";
+    const passwd *nobody = getpwnam("nobody"), *daemon = getpwnam("daemon");
+    ASSERT_TRUE(nobody && daemon);
+    const QString shared = folder.filePath("shared"), earlier = shared + "/APTT.pdf";
+    const QByteArray content = "another user's report\n";
+    struct Case {
+        const char* what;
+        uid_t folderOwner, fileOwner;
+        mode_t folderMode;
+        bool privileged, refused;
+    };
+    const Case table[] = {
+        {"another's file in another's sticky folder", nobody->pw_uid, daemon->pw_uid, 01777, false, true},
+        {"the same, with the privilege", nobody->pw_uid, daemon->pw_uid, 01777, true, false},
+        {"one's own file in another's sticky folder", nobody->pw_uid, 0, 01777, false, false},
+        {"another's file in one's own sticky folder", 0, daemon->pw_uid, 01777, false, false},
+        {"another's file in another's folder without the bit", nobody->pw_uid, daemon->pw_uid, 0777, false,
+         false}};
+    for (const auto& [what, folderOwner, fileOwner, folderMode, privileged, refused] : table) {
+        QDir(shared).removeRecursively();
+        ASSERT_TRUE(QDir(folder.path()).mkdir("shared"));
+        {
+            QFile file(earlier);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(content), content.size());
+        }
+        ASSERT_EQ(chown(earlier.toUtf8(), fileOwner, fileOwner == 0 ? 0 : daemon->pw_gid), 0);
+        ASSERT_EQ(chown(shared.toUtf8(), folderOwner, uid_t(-1)), 0);
+        ASSERT_EQ(chmod(shared.toUtf8(), folderMode), 0);
+        sql("DELETE FROM tbPatientQueue");
+        open("2001", "frmAPTT", [&] {
+            whenShown("frmReportViewer", [&] {
+                ASSERT_TRUE(setEffective(CAP_FOWNER, privileged));
+                const auto restored = qScopeGuard([] { EXPECT_TRUE(setEffective(CAP_FOWNER, true)); });
+                if (!refused) {
+                    printTo(earlier);
+                    EXPECT_EQ(takeMessages(), QStringList()) << what;
+                    EXPECT_FALSE(isOpen()) << what;
+                    return;
+                }
+                whenShown("QPrintDialog", [&] {
+                    answers = {QMessageBox::Yes}; // which no question may take
+                    printInDialog(earlier);
+                    answers.clear();
+                    EXPECT_TRUE(isOpen()) << what;
+                });
+                click("cmdPrintReport");
+                EXPECT_THAT(takeMessages(),
+                            testing::ElementsAre("48|Quenmore|The report could not be printed to " + earlier +
+                                                 ": Another user owns it, in a folder that lets only a "
+                                                 "file's owner replace it."))
+                    << what;
+                ASSERT_TRUE(isOpen());
+                press("Esc");
+            });
+            press("Alt+P");
+        });
+        EXPECT_EQ(
+            QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{"APTT.pdf"})
+            << what;
+        EXPECT_EQ(sql(queue), refused ? QStringList() : QStringList{"P|V2001|100552|MT07"}) << what;
+        if (refused) {
+            QFile file(earlier);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), content) << what;
+        } else {
+            EXPECT_THAT(textOfPdf(earlier).simplified().toStdString(), testing::HasSubstr("Request 2001"))
+                << what;
+        }
     }
 }
 
