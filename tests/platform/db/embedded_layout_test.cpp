@@ -22,9 +22,11 @@ struct Shell {
     int exitCode;
 };
 
-Shell shell(const QString& command)
+/// Runs in the test's folder, where a file that a command names without a folder goes.
+Shell shell(const QString& command, const QString& folder)
 {
     QProcess process;
+    process.setWorkingDirectory(folder);
     process.start("sh", {"-c", command});
     process.waitForFinished(60'000);
     return {QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
@@ -132,15 +134,26 @@ TEST_F(EmbeddedLayout, TheStockShellChecksCompactsDumpsAndLoadsTheFile)
          {"INSERT INTO tbLabInstrumentDLHemaResult (Instrumentid, SampleNum, ResultDate, ExamName, reserve10, "
           "Result) VALUES ('ALCYON-300i', 'S-200', '2026-03-14 08:00:00', 'HGB', 'hgb', '150')",
           ""}}) {
-        const Shell run = shell("sqlite3 " + file + " \"" + command + "\"");
+        const Shell run = shell("sqlite3 " + file + " \"" + command + "\"", folder.path());
         EXPECT_EQ(run.output, QString(printed)) << command;
         EXPECT_EQ(run.errors, "") << command;
         EXPECT_EQ(run.exitCode, 0) << command;
     }
     for (const QString& table : sql("SELECT name FROM sqlite_master WHERE type = 'table'")) {
-        const Shell run = shell("sqlite3 " + file + " 'SELECT * FROM " + table + "'");
+        const Shell run = shell("sqlite3 " + file + " 'SELECT * FROM " + table + "'", folder.path());
         EXPECT_EQ(run.errors, "") << table.toStdString();
     }
+
+    // A backup is restored whole, over what was written since.
+    const QString backup = folder.filePath("backup.db");
+    EXPECT_EQ(shell(QString("sqlite3 %1 \".backup %2\"").arg(file, quotedPath(backup)), folder.path()).errors,
+              "");
+    const QStringList backedUp = storedValues(backup);
+    EXPECT_EQ(backedUp, storedValues(databasePath));
+    sql("DELETE FROM tbLabResultNormalValues");
+    EXPECT_EQ(
+        shell(QString("sqlite3 %1 \".restore %2\"").arg(file, quotedPath(backup)), folder.path()).errors, "");
+    EXPECT_EQ(storedValues(databasePath), backedUp);
 
     // A dump carries the file's marks, loads into a file that Quenmore opens, and holds every row.
     const QString dump = folder.filePath("lab.sql"), restored = folder.filePath("restored.db");
@@ -148,9 +161,11 @@ TEST_F(EmbeddedLayout, TheStockShellChecksCompactsDumpsAndLoadsTheFile)
         shell(QString("{ sqlite3 %1 .dump; sqlite3 %1 \"SELECT 'PRAGMA application_id = ' || "
                       "application_id || '; PRAGMA user_version = ' || user_version || ';' "
                       "FROM pragma_application_id, pragma_user_version\"; } > %2")
-                  .arg(file, quotedPath(dump)));
+                  .arg(file, quotedPath(dump)),
+              folder.path());
     ASSERT_EQ(dumped.exitCode, 0) << dumped.errors.toStdString();
-    const Shell loaded = shell(QString("sqlite3 %1 < %2").arg(quotedPath(restored), quotedPath(dump)));
+    const Shell loaded =
+        shell(QString("sqlite3 %1 < %2").arg(quotedPath(restored), quotedPath(dump)), folder.path());
     EXPECT_EQ(loaded.errors, "");
     EXPECT_EQ(storedValues(restored), storedValues(databasePath));
 
@@ -200,7 +215,8 @@ TEST_F(EmbeddedLayout, EarlierLayoutsAreBroughtUpToDateWithEveryValueAsItWas)
         EXPECT_EQ(saved.front()["ExamName"].text(), "Hemoglobin");
 
         const Shell check = shell("sqlite3 " + quotedPath(path) +
-                                  " 'PRAGMA integrity_check; PRAGMA foreign_key_check; VACUUM'");
+                                      " 'PRAGMA integrity_check; PRAGMA foreign_key_check; VACUUM'",
+                                  folder.path());
         EXPECT_EQ(check.output, "ok");
         EXPECT_EQ(check.errors, "");
 
