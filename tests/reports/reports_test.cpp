@@ -905,15 +905,22 @@ TEST_F(Reports, QueuePostingsWaitForThePatientsOtherRequests)
                              {"P", "5", "A", "R", "C", ""}}) {
         state().request.strFormType = each.formType;
         state().request.strValueType = each.valueType;
-        sql("DELETE FROM tbPatientQueue");
-        sql(QString(
-                "UPDATE tbLabMaster SET IDNum = 'V1001', RefNum = 'R1001', SectionID = '%1', RequestStatus = "
-                "iif(RequestNum = '1001', '%2', '%3') WHERE RequestNum IN ('1001', '1003')")
-                .arg(each.section, each.ownStatus, each.otherStatus));
-        Save_PatientQueue("");
-        postPrintedToQueue();
-        EXPECT_EQ(sql("SELECT Code FROM tbPatientQueue").join(""), each.posted)
-            << each.formType << each.otherStatus;
+        // The other request as the tables give it, and as the server may: in another case, padded.
+        for (const QString spelling : {"'%1'", "lower('%1') || '  '"}) {
+            sql("DELETE FROM tbPatientQueue");
+            const auto spelt = [&](const QString& text) { return QString(spelling).arg(text); };
+            sql(QString(
+                    "UPDATE tbLabMaster SET IDNum = iif(RequestNum = '1001', 'V1001', %1), "
+                    "RefNum = iif(RequestNum = '1001', 'R1001', %2), "
+                    "SectionID = iif(RequestNum = '1001', '%3', %4), "
+                    "RequestStatus = iif(RequestNum = '1001', '%5', %6) WHERE RequestNum IN ('1001', '1003')")
+                    .arg(spelt("V1001"), spelt("R1001"), each.section, spelt(each.section), each.ownStatus,
+                         spelt(each.otherStatus)));
+            Save_PatientQueue("");
+            postPrintedToQueue();
+            EXPECT_EQ(sql("SELECT Code FROM tbPatientQueue").join(""), each.posted)
+                << each.formType << each.otherStatus << " " << spelling.toStdString();
+        }
     }
 }
 

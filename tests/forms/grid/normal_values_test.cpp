@@ -629,6 +629,19 @@ TEST_F(NormalValues, SavedItemInAnySpellingIsShownReplacedAndPrintedOnOneLine)
     }
 }
 
+TEST_F(NormalValues, EarlierResultsAreFoundByThePatientsNumberAndTheExamInAnySpelling)
+{
+    sql("UPDATE tbLabMaster SET HospNum = '100418  ', ItemID = 'cbc ' WHERE RequestNum = '0902'");
+    hostNamesSample("S-100");
+    openRequest("1002", [&] {
+        press("Alt+P");
+        printWhenShown("Laboratory Result");
+        click("cmdTabular");
+    });
+    EXPECT_THAT(printed, HasText("Sample No. S-100 S-042"));
+    EXPECT_THAT(printed, HasText("Hemoglobin 120-160 g/L 114 128"));
+}
+
 TEST_F(NormalValues, EmptiedResultReplacesTheSavedOneOfAnySpelling)
 {
     sql("INSERT INTO tbLabResultNormalValues SELECT RequestNum, 'fbs ', '5.2', sNValue, sUnit, sMin, sMax, '93.60', "

@@ -84,6 +84,13 @@ TEST_F(Embedded, ReadsNumbersAndComparesCodesAsTheWindowsDo)
                   QStringList{same ? "1|1" : "0|1"})
             << trace;
     }
+
+    // A code with a letter outside ASCII, saved in another case, is found through the index all the same.
+    sql("INSERT INTO tbCoLabValues (Code, Exam, FormType) VALUES ('GLÜ', 'Glücose', '1')");
+    sql("INSERT INTO tbLabResultNormalValues (RequestNum, ExamCode, sResult, Position) VALUES ('1003', 'glü ', '5', 1)");
+    const Rows saved = direct->run(procedure("Lab_FormMaker_GetResult_ReagentValues", "1003"));
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved.front()["ExamName"].text(), "Glücose");
 }
 
 TEST_F(Embedded, ACallIsAtomicInsideAndOutsideATransaction)
