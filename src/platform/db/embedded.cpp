@@ -1,5 +1,7 @@
 // Invariants:
 // - A file is written to only after it has proved to be a Quenmore database, and opening never creates one.
+// - A file of an earlier layout is brought up to date before any statement runs on it, and one of a newer
+//   layout is refused before anything is written.
 // - A commit that has returned is on the disk.
 // - Whatever writes takes the write lock as it begins, so that two workstations queue and neither fails
 // halfway.

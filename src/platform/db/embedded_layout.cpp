@@ -190,8 +190,9 @@ void bringUpToDate(SQLite::Database& database)
 
     int found = 0;
     try {
-        // A table made again under its name must leave the hospital's views and triggers as they are written.
-        database.exec("PRAGMA legacy_alter_table = ON");
+        // A table is dropped and made again under its name, which must leave the rows that refer to it, and
+        // the hospital's views and triggers, as they are.
+        database.exec("PRAGMA foreign_keys = OFF; PRAGMA legacy_alter_table = ON");
         const auto restore = qScopeGuard([&] { database.tryExec("PRAGMA legacy_alter_table = OFF"); });
         database.exec("BEGIN IMMEDIATE");
         auto undo = qScopeGuard([&] { database.tryExec("ROLLBACK"); });

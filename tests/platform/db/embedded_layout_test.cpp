@@ -244,36 +244,33 @@ TEST_F(EmbeddedLayout, AFileOfANewerLayoutIsRefusedByNameWritingNothing)
 
 TEST_F(EmbeddedLayout, AnUpdateThatCannotFinishLeavesTheFileAsItWasAndSaysWhy)
 {
+    const auto leftAsItWas = [](const QString& path, const QString& why) {
+        const QStringList before = storedValues(path);
+        const QByteArray digest = digestOf(path);
+        EXPECT_EQ(failureOf([&] { openEmbedded(path, "LABORATORY"); }),
+                  "Cannot open the database file " + path +
+                      ": it could not be brought up to date for this version of Quenmore, and was left as it "
+                      "was: " +
+                      why + ".");
+        EXPECT_EQ(digestOf(path), digest);
+        EXPECT_EQ(storedValues(path), before);
+    };
+
+    // Another workstation holds the write lock past the wait.
+    const QString locked = earlierFile("collated-codes.db");
+    SQLite::Database other(locked.toStdString(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN IMMEDIATE");
+    leftAsItWas(locked, "database is locked");
+    other.exec("ROLLBACK");
+    EXPECT_NO_THROW(openEmbedded(locked, "LABORATORY"));
+
     // A disk that holds the file and little more fills as the tables are made again.
     const QString disk = folder.filePath("disk");
     ASSERT_TRUE(QDir(folder.path()).mkdir("disk"));
     if (mount("tmpfs", disk.toUtf8(), "tmpfs", MS_NODEV | MS_NOSUID | MS_NOEXEC, "size=480k") != 0)
         GTEST_SKIP() << "A small disk cannot be mounted here: " << strerror(errno);
     const auto unmount = qScopeGuard([&] { EXPECT_EQ(umount(disk.toUtf8()), 0) << strerror(errno); });
-    const QString full = earlierFile("exact-codes.db", disk);
-    const QStringList before = storedValues(full);
-    const QByteArray digest = digestOf(full);
-    EXPECT_EQ(
-        failureOf([&] { openEmbedded(full, "LABORATORY"); }),
-        "Cannot open the database file " + full +
-            ": it could not be brought up to date for this version of Quenmore, and was left as it was: "
-            "database or disk is full.");
-    EXPECT_EQ(digestOf(full), digest);
-    EXPECT_EQ(storedValues(full), before);
-
-    // Another workstation holds the write lock past the wait.
-    const QString locked = earlierFile("collated-codes.db");
-    SQLite::Database other(locked.toStdString(), SQLite::OPEN_READWRITE);
-    other.exec("BEGIN IMMEDIATE");
-    const QByteArray lockedDigest = digestOf(locked);
-    EXPECT_EQ(
-        failureOf([&] { openEmbedded(locked, "LABORATORY"); }),
-        "Cannot open the database file " + locked +
-            ": it could not be brought up to date for this version of Quenmore, and was left as it was: "
-            "database is locked.");
-    other.exec("ROLLBACK");
-    EXPECT_EQ(digestOf(locked), lockedDigest);
-    EXPECT_NO_THROW(openEmbedded(locked, "LABORATORY"));
+    leftAsItWas(earlierFile("exact-codes.db", disk), "database or disk is full");
 }
 
 } // namespace
