@@ -8,6 +8,7 @@ CREATE TABLE tbCoLabValueList (
     Value    TEXT NOT NULL,
     PRIMARY KEY (List, Category, Position)
 ) WITHOUT ROWID;
+CREATE INDEX tbCoLabValueList_ByList ON tbCoLabValueList (codeIndexKey(List), Category, Position);
 
 CREATE TABLE tbLabResultUrinalysis (
     RequestNum          TEXT PRIMARY KEY REFERENCES tbLabResult,
