@@ -4,5 +4,5 @@ CREATE PROCEDURE Lab_CheckReagents (@RefNum, @Document) AS
 SELECT r.Reagent AS MachineDescription
 FROM tbStockCard s
 LEFT JOIN TbCoLabReagents r ON sameCode(r.ReagentCode, substr(s.Account, 2))
-WHERE s.RefNum = @RefNum AND s.Document = @Document
+WHERE sameCode(s.RefNum, @RefNum) AND s.Document = @Document
 GROUP BY s.Account;

@@ -35,4 +35,4 @@ SELECT ItemID, Age / 4, min(Position), Kind, '', Caption, NormalValue, Unit,
 FROM cell
 GROUP BY ItemID COLLATE server, Age / 4, Kind, Code COLLATE server, Caption, NormalValue COLLATE server,
          Unit COLLATE server
-ORDER BY 1, 2, 3;
+ORDER BY 1 COLLATE server, 2, 3;

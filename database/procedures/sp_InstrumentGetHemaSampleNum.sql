@@ -7,7 +7,7 @@ FROM tbLabInstrumentDLHemaResult
 WHERE @Mode = 0 AND ResultDate >= @RunDate AND ResultDate < datetime(@RunDate, '+1 day')
   AND sameCode(Instrumentid, @Instrument) AND Status = '0' COLLATE server
 GROUP BY +SampleNum COLLATE server
-ORDER BY 1;
+ORDER BY 1 COLLATE server;
 
 SELECT ExamName AS Test, Result, Unit, Flag, reserve10 AS Code
 FROM tbLabInstrumentDLHemaResult

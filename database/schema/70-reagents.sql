@@ -42,4 +42,4 @@ CREATE TABLE tbStockCard (
     EmployeeCode TEXT,
     LocationID   TEXT
 );
-CREATE INDEX tbStockCard_ByDocument ON tbStockCard (RefNum, Document);
+CREATE INDEX tbStockCard_ByDocument ON tbStockCard (codeIndexKey(RefNum), Document);

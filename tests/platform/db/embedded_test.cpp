@@ -91,6 +91,11 @@ TEST_F(Embedded, ReadsNumbersAndComparesCodesAsTheWindowsDo)
     const Rows saved = direct->run(procedure("Lab_FormMaker_GetResult_ReagentValues", "1003"));
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved.front()["ExamName"].text(), "Glücose");
+
+    // A reagent's posting is found by the order's number in any spelling.
+    sql("INSERT INTO tbStockCard (Account, Document, RefNum, ItemCode, PostedOn, Quantity, Amount) "
+        "VALUES ('MCHEM', 'L1001', 'R1001', 'I1', '2026-03-14', 1, 1)");
+    EXPECT_EQ(direct->run(procedure("Lab_CheckReagents", "r1001  ", "L1001")).size(), 1u);
 }
 
 TEST_F(Embedded, ACallIsAtomicInsideAndOutsideATransaction)
