@@ -11,4 +11,5 @@ LEFT JOIN tbCoLabValues v ON sameCode(v.Code, r.ItemID)
 LEFT JOIN tbCoLabGridItem item ON sameCode(item.Code, r.ItemID)
 WHERE g.RequestNum = @RequestNum AND (r.GridNumber IS NULL OR r.GridNumber = iif(@EntryMode = 4, 2, 1))
 ORDER BY r.RequestNum, r.Position,
-         (SELECT min(Position) FROM tbCoLabExamItem WHERE sameCode(ExamCode, g.ItemID) AND sameCode(ItemCode, r.ItemID));
+         (SELECT min(Position) FROM tbCoLabExamItem
+          WHERE sameCode(ExamCode, g.ItemID) AND sameCode(ItemCode, r.ItemID));

@@ -19,4 +19,5 @@ VALUES (@RequestNum, @LogbookRef, @EmployeeCode, @Submitted, @LRATime, @Accessio
         iif(@Verify = 'Y', @EmployeeCode, NULL), iif(@Verify = 'Y', getdate(), NULL))
 ON CONFLICT DO UPDATE SET VerifiedBy = excluded.VerifiedBy, VerifiedAt = excluded.VerifiedAt WHERE @Verify = 'Y';
 
-UPDATE tbLabMaster SET RequestStatus = 'V' WHERE @Verify = 'Y' AND RequestNum = @RequestNum AND RequestStatus = 'S' COLLATE server;
+UPDATE tbLabMaster SET RequestStatus = 'V'
+WHERE @Verify = 'Y' AND RequestNum = @RequestNum AND RequestStatus = 'S' COLLATE server;

@@ -7,7 +7,8 @@ CREATE PROCEDURE Quenmore_ResultsByDate (@HospNum) AS
 
 WITH request AS MATERIALIZED (
     SELECT m.RequestNum, m.ItemID, v.Exam, r.AccessionNum, r.Remarks, r.SampleSubmitted,
-           row_number() OVER (PARTITION BY m.ItemID COLLATE server ORDER BY r.SampleSubmitted DESC, m.RequestNum DESC) - 1 AS Age
+           row_number() OVER (PARTITION BY m.ItemID COLLATE server
+                              ORDER BY r.SampleSubmitted DESC, m.RequestNum DESC) - 1 AS Age
     FROM tbLabMaster m
     JOIN tbLabResult r USING (RequestNum)
     JOIN tbCoLabValues v ON sameCode(v.Code, m.ItemID)
@@ -19,7 +20,8 @@ cell (ItemID, Age, Kind, Position, Code, Caption, NormalValue, Unit, Value) AS (
     SELECT ItemID, Age, 'item', -1, '', 'Sample No.', '', '', AccessionNum FROM request
     UNION ALL
     SELECT ItemID, Age, 'item', n.Position, n.ExamCode, v.Exam, n.sNValues, n.sUnit, n.sResult
-    FROM request CROSS JOIN tbLabResultNormalValues n USING (RequestNum) JOIN tbCoLabValues v ON sameCode(v.Code, n.ExamCode)
+    FROM request CROSS JOIN tbLabResultNormalValues n USING (RequestNum)
+    JOIN tbCoLabValues v ON sameCode(v.Code, n.ExamCode)
     UNION ALL
     SELECT ItemID, Age, 'remarks', 100000 + Age, RequestNum, SampleSubmitted, '', '', Remarks
     FROM request WHERE Remarks <> ''

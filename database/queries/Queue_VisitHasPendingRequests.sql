@@ -1,6 +1,6 @@
 -- Whether the patient's visit still has a pending request in a section that prints.
-Select IDNum from Laboratory..tbLabMaster Where IDNum = ? and (RequestStatus in ('X','') and RequestStatus not in ('C','R'))
-and SectionID in ('A','H','1','3')
+Select IDNum from Laboratory..tbLabMaster Where IDNum = ?
+and (RequestStatus in ('X','') and RequestStatus not in ('C','R')) and SectionID in ('A','H','1','3')
 AS
 SELECT IDNum
 FROM tbLabMaster
