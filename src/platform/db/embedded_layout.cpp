@@ -170,7 +170,11 @@ void changeLayout(SQLite::Database& database)
 
 void createLayout(SQLite::Database& database)
 {
-    for (const QFileInfo& script : QDir(":/database/schema").entryInfoList(QDir::Files, QDir::Name))
+    // Without its scripts, a build would take any file for one of its own layout.
+    const QFileInfoList scripts = QDir(":/database/schema").entryInfoList(QDir::Files, QDir::Name);
+    if (scripts.isEmpty())
+        throw Error("this build lacks the layout of its embedded database");
+    for (const QFileInfo& script : scripts)
         database.exec(withCodeComparisons(readTextFile(script.filePath(), "script")).toStdString());
     database.exec("PRAGMA user_version = " + std::to_string(currentLayout));
 }
