@@ -900,6 +900,7 @@ TEST_F(Reports, QueuePostingsWaitForThePatientsOtherRequests)
                              {"H", "U", "A", "V", "C", "WP"},
                              {"B", "", "M", "S", "S", "W"},
                              {"J", "", "A", "S", "S", "P"},
+                             {"J", "", "A", "R", "S", "P"},
                              {"P", "1", "A", "S", "X", ""},
                              {"P", "1", "A", "S", "", ""},
                              {"P", "5", "A", "R", "C", ""}}) {
