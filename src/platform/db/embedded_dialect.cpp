@@ -11,9 +11,7 @@
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cmath>
-#include <string_view>
 
 namespace quenmore {
 namespace {
@@ -76,30 +74,8 @@ void converted(sqlite3_context* context, int, sqlite3_value** arguments)
 
 int compareAsServer(void*, int oneSize, const void* one, int otherSize, const void* other)
 {
-    std::string_view a(static_cast<const char*>(one), oneSize), b(static_cast<const char*>(other), otherSize);
-    const auto isAscii = [](std::string_view text) {
-        return std::ranges::all_of(text, [](char each) { return static_cast<unsigned char>(each) < 0x80; });
-    };
-    // Most codes are ASCII, which needs no conversion; the order is that of compareCodes.
-    if (isAscii(a) && isAscii(b)) {
-        const auto padding = [](std::string_view text) {
-            while (text.ends_with(' '))
-                text.remove_suffix(1);
-            return text;
-        };
-        a = padding(a);
-        b = padding(b);
-        const auto lower = [](char each) {
-            return each >= 'A' && each <= 'Z' ? char(each - 'A' + 'a') : each;
-        };
-        for (std::size_t at = 0; at < a.size() && at < b.size(); ++at) {
-            if (lower(a[at]) != lower(b[at]))
-                return lower(a[at]) < lower(b[at]) ? -1 : 1;
-        }
-        return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
-    }
-    return compareCodes(QString::fromUtf8(a.data(), qsizetype(a.size())),
-                        QString::fromUtf8(b.data(), qsizetype(b.size())));
+    return compareUtf8Codes({static_cast<const char*>(one), std::size_t(oneSize)},
+                            {static_cast<const char*>(other), std::size_t(otherSize)});
 }
 
 /// Where the call that opens at `open` (its parenthesis) ends, and its arguments, each as written. Quotes and

@@ -7,6 +7,8 @@
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace quenmore {
 
 namespace {
@@ -42,6 +44,26 @@ int compareCodes(QStringView one, QStringView other)
             return folded(one.sliced(at)).compare(folded(other.sliced(at)));
         if (asciiLower(a) != asciiLower(b))
             return asciiLower(a) < asciiLower(b) ? -1 : 1;
+    }
+    return one.size() == other.size() ? 0 : one.size() < other.size() ? -1 : 1;
+}
+
+int compareUtf8Codes(std::string_view one, std::string_view other)
+{
+    const auto isAscii = [](std::string_view text) {
+        return std::ranges::all_of(text, [](char each) { return static_cast<unsigned char>(each) < 0x80; });
+    };
+    if (!isAscii(one) || !isAscii(other))
+        return compareCodes(QString::fromUtf8(one.data(), qsizetype(one.size())),
+                            QString::fromUtf8(other.data(), qsizetype(other.size())));
+    while (one.ends_with(' '))
+        one.remove_suffix(1);
+    while (other.ends_with(' '))
+        other.remove_suffix(1);
+    for (std::size_t at = 0; at < one.size() && at < other.size(); ++at) {
+        const char16_t a = asciiLower(char16_t(one[at])), b = asciiLower(char16_t(other[at]));
+        if (a != b)
+            return a < b ? -1 : 1;
     }
     return one.size() == other.size() ? 0 : one.size() < other.size() ? -1 : 1;
 }

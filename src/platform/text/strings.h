@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
+
 namespace quenmore {
 
 /// The line break of every text that goes to the database.
@@ -41,6 +43,9 @@ inline QStringView withoutBlanks(QStringView text)
 /// index that folds the case of ASCII alone finds every code that this order calls the same. The embedded
 /// database's `server` collation is this same order.
 int compareCodes(QStringView one, QStringView other);
+
+/// The same order for codes in UTF-8, which spares most of them a conversion.
+int compareUtf8Codes(std::string_view one, std::string_view other);
 
 /// Whether two codes are the same to the server.
 inline bool sameCode(QStringView one, QStringView other)
