@@ -187,7 +187,6 @@ TEST_F(EmbeddedLayout, EarlierLayoutsAreBroughtUpToDateWithEveryValueAsItWas)
         SCOPED_TRACE(name.toStdString());
         const QString path = earlierFile(name);
         const QStringList before = storedValues(path);
-        QStringList hospitals;
         const auto hospitalsOwn = [&] {
             SQLite::Database database(path.toStdString(), SQLite::OPEN_READONLY);
             SQLite::Statement rows(database,
@@ -197,7 +196,7 @@ TEST_F(EmbeddedLayout, EarlierLayoutsAreBroughtUpToDateWithEveryValueAsItWas)
                 sql << QString::fromStdString(rows.getColumn(0).getString());
             return sql;
         };
-        hospitals = hospitalsOwn();
+        const QStringList hospitals = hospitalsOwn();
         ASSERT_EQ(hospitals.size(), 2);
 
         const auto connection = openEmbedded(path, "LABORATORY");

@@ -98,6 +98,34 @@ TEST_F(Embedded, ReadsNumbersAndComparesCodesAsTheWindowsDo)
     EXPECT_EQ(direct->run(procedure("Lab_CheckReagents", "r1001  ", "L1001")).size(), 1u);
 }
 
+TEST_F(Embedded, ThePatientsAndTheOrdersNumbersAreFoundInAnySpelling)
+{
+    sql("UPDATE tbLabMaster SET HospNum = '100231  ', RefNum = 'r1002 ' WHERE RequestNum IN ('2006', '1002')");
+    EXPECT_EQ(
+        sql("SELECT count(*) FROM tbLabMaster WHERE RequestNum IN ('2006', '1002') AND RefNum = 'r1002 '"),
+        QStringList{"2"});
+
+    // The stand-in host lists the request, and a new blood type goes on the patient's record.
+    const Rows requests = direct->run(procedure("Quenmore_ListRequests"));
+    const auto listed =
+        std::ranges::find_if(requests, [](const Row& row) { return row["RequestNum"].text() == "2006"; });
+    ASSERT_NE(listed, requests.end());
+    EXPECT_EQ((*listed)["PatientName"].text(), "Marasigan, Edgar T.");
+    QStringList crossmatch(17, "");
+    crossmatch[0] = "0";
+    crossmatch[1] = "2006";
+    crossmatch[15] = "B-";
+    direct->run(procedure("Laboratory..Lab_Save_Crossmatching", crossmatch));
+    EXPECT_EQ(sql("SELECT BloodType FROM tbPatient WHERE HospNum = '100231'"), QStringList{"B-"});
+
+    // The reagents' items of the order's exams.
+    QStringList items;
+    for (const Row& row :
+         direct->run(procedure("LABORATORY..Lab_Inv_RetrieveReagent_PerExam", "4", "R1002", "", "r20")))
+        items << row["ReagentCode"].text();
+    EXPECT_EQ(items, QStringList{"I201"});
+}
+
 TEST_F(Embedded, ACallIsAtomicInsideAndOutsideATransaction)
 {
     // A call of several steps, refused at its last, and one of a single statement, refused once its row is
