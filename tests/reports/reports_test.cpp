@@ -336,14 +336,22 @@ TEST_F(Reports, ReplacingIsDoneOnlyToTheFileThatTheQuestionNamed)
     // number, so that a print that only compared numbers would take the new one for the one asked about.
     ASSERT_TRUE(top.mkdir("out"));
     write(asked, earlierContent);
+    // Other work on the machine may take a number first, so each is made again a few times, the deleted
+    // one's number staying free meanwhile.
     const std::optional<FileIdentity> deletedFile = FileIdentity::of(asked),
                                       deletedFolder = FileIdentity::of(top.filePath("out"));
-    QFile::remove(asked);
-    write(asked, otherContent);
-    bool numbersReused = FileIdentity::of(asked) == deletedFile;
-    QDir(top.filePath("out")).removeRecursively();
-    ASSERT_TRUE(top.mkdir("out"));
-    numbersReused = numbersReused && FileIdentity::of(top.filePath("out")) == deletedFolder;
+    bool fileReused = false, folderReused = false;
+    for (int attempt = 0; attempt < 20 && !fileReused; ++attempt) {
+        QFile::remove(asked);
+        write(asked, otherContent);
+        fileReused = FileIdentity::of(asked) == deletedFile;
+    }
+    for (int attempt = 0; attempt < 20 && !folderReused; ++attempt) {
+        QDir(top.filePath("out")).removeRecursively();
+        ASSERT_TRUE(top.mkdir("out"));
+        folderReused = FileIdentity::of(top.filePath("out")) == deletedFolder;
+    }
+    const bool numbersReused = fileReused && folderReused;
     for (const auto& [change, make, earlierNow, otherNow, refusal] : table) {
         for (const char* each : {"out", "out.moved", "other"}) {
             QFile::remove(top.filePath(each));
